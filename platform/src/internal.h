@@ -292,6 +292,27 @@ HWND MainTopLevel();
 bool QuitSeen();
 int QuitCode();
 
+// The window tree as tests see it: top-level windows from the top of the
+// z-order down, each followed by its descendants in creation order.
+struct WindowSnapshot {
+    HWND hwnd = nullptr;
+    HWND parent = nullptr;
+    int depth = 0;
+    std::u16string className;
+    std::u16string text;
+    int id = 0;
+    RECT screenRect{};
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    bool visible = false;
+    bool enabled = false;
+    bool focused = false;
+    bool active = false;
+};
+std::vector<WindowSnapshot> SnapshotWindows();
+// True while messages, input or paints are waiting (what "idle" is measured by).
+bool QueueBusy();
+
 // Reset hooks, one per part, called by ResetPlatform.
 void ResetWindows();
 void ResetGdi();
