@@ -238,6 +238,10 @@ int ScreenDpiY();
 // ---------------------------------------------------------------------------
 // Hosts
 // ---------------------------------------------------------------------------
+// Key messages carry the Ctrl state in lParam: the bit is set when Ctrl was
+// held as the key went down (what accelerator translation tests).
+#define LF_KEY_CTRL 0x20000000
+
 struct InputEvent {
     enum Type { PenDown, PenMove, PenUp, KeyDown, KeyUp, Char, Rotate, Close } type;
     int x = 0;  // screen pixels
