@@ -1,0 +1,4 @@
+void PaintPage(HDC dc) {
+    HBITMAP b = LoadBitmapW(AppInstance,
+                            MAKEINTRESOURCEW(906));
+}
