@@ -327,6 +327,9 @@ void RegisterBuiltinClasses();  // "EDIT", "button", "COMBOBOX", and the box cla
 
 // Recording of shell calls (SHFullScreen flags per window, for tests).
 DWORD ShellFlags(HWND hwnd);
+// Whether the last SHFullScreen on this window showed the input-panel button.
+bool InputPanelButtonShown(HWND hwnd);
+void ResetShell();  // called by ResetInstance
 
 // ---------------------------------------------------------------------------
 // Resources embedded in the executable
@@ -388,6 +391,9 @@ BOOL Move(HWND remote, int x, int y, int w, int h, BOOL repaint);
 // and the handler that serves them on the user-interface thread.
 int PollFd();
 void Serve();
+// How long a request waits for the running copy's reply (tests shorten it;
+// ResetInstance restores the 2 s).
+void SetRequestTimeout(int ms);
 }  // namespace instance
 
 // Wide-string helpers for the layer's own use.
