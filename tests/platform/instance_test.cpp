@@ -366,7 +366,10 @@ TEST_F(InstanceTest, ASocketOfAnotherUserIsNoRunningCopy) {
     close(ready[0]);
     HWND h = started ? FindWindowW(kClass, lf::ToU16(title.c_str()).c_str()) : nullptr;
     kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!started && WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "this machine cannot switch to another user";
     ASSERT_TRUE(started);
     EXPECT_EQ(h, nullptr);
 }
