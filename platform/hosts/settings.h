@@ -1,0 +1,34 @@
+// Device settings of a run, read from the environment (the programs' command
+// line is theirs and carries none):
+//   LUMENFOLD_SCREEN  WxH, default 480x640
+//   LUMENFOLD_DPI     pixels per inch, default by screen width (see DefaultDpi)
+//   LUMENFOLD_ZOOM    whole factor of the desktop window, default: what fits
+//   LUMENFOLD_HOST    sdl | headless; default sdl, headless with a script
+//   LUMENFOLD_SCRIPT  FILE of commands for the headless host
+// and the stored data under $XDG_DATA_HOME/lumenfold (~/.local/share/lumenfold).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "internal.h"
+
+namespace lf::hosts {
+
+struct Settings {
+    PlatformConfig config;
+    int zoom = 0;  // 0: the largest whole factor that fits the desktop
+    bool headless = false;
+    std::string script;  // empty: none
+};
+
+// 96 for screens 240 or 320 wide, 192 for 480 or 640 wide, otherwise 96:
+// the two scalings of the programs (by width and by pixels per inch) agree.
+int DefaultDpi(int width);
+
+using EnvLookup = std::function<const char*(const char*)>;
+// Fills `out` from the environment; on a bad value returns false with a
+// message naming the variable.
+bool ReadSettings(const EnvLookup& env, const char* argv0, Settings* out, std::string* error);
+
+}  // namespace lf::hosts

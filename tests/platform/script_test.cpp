@@ -1,0 +1,314 @@
+// The headless host as the real executables use it: a script drives a small
+// program (script_probe) through main(), and the run's exit code, its
+// standard output (the probe's log), standard error (message boxes, faults)
+// and its screenshots are checked.
+#include <fcntl.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "script_host.h"
+
+extern char** environ;
+
+namespace {
+
+struct ProbeRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+    std::string dir;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the probe in a fresh directory with `script` as script.txt (relative
+// to the working directory) and the given LUMENFOLD_* settings; the
+// caller's own LUMENFOLD_* variables and XDG_DATA_HOME are left out.
+ProbeRun RunProbe(const std::string& script, const std::map<std::string, std::string>& settings = {},
+             bool withScript = true) {
+    ProbeRun run;
+    std::string templ = ::testing::TempDir() + "/lf-script-XXXXXX";
+    std::vector<char> buf(templ.begin(), templ.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) {
+        ADD_FAILURE() << "mkdtemp failed";
+        return run;
+    }
+    run.dir = buf.data();
+    std::ofstream(run.dir + "/script.txt") << script;
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string v = *e;
+        if (v.rfind("LUMENFOLD_", 0) == 0 || v.rfind("XDG_DATA_HOME=", 0) == 0) continue;
+        env.push_back(v);
+    }
+    env.push_back("XDG_DATA_HOME=" + run.dir + "/data");
+    if (withScript) env.push_back("LUMENFOLD_SCRIPT=script.txt");
+    for (auto& [k, v] : settings) env.push_back("LUMENFOLD_" + k + "=" + v);
+    std::vector<char*> envp;
+    for (std::string& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+
+    std::string outPath = run.dir + "/out.txt", errPath = run.dir + "/err.txt";
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(run.dir.c_str()) != 0) _exit(126);
+        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0) _exit(126);
+        dup2(out, 1);
+        dup2(err, 2);
+        char* argv[] = {const_cast<char*>(LF_SCRIPT_PROBE), nullptr};
+        execve(LF_SCRIPT_PROBE, argv, envp.data());
+        _exit(127);
+    }
+    // A safety net against a hung run, not a measurement.
+    int status = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            ADD_FAILURE() << "the probe did not finish";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    return run;
+}
+
+struct Png {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;
+    uint32_t At(int x, int y) const {
+        const uint8_t* p = &rgb[(size_t(y) * size_t(width) + size_t(x)) * 3];
+        return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+    }
+};
+
+bool ReadPng(const std::string& path, Png* out) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    image.format = PNG_FORMAT_RGB;
+    out->width = int(image.width);
+    out->height = int(image.height);
+    out->rgb.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, out->rgb.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+// The lines of `text` that appear in `log` in this order.
+::testing::AssertionResult InOrder(const std::string& log, const std::vector<std::string>& lines) {
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        size_t found = log.find(line + "\n", at);
+        if (found == std::string::npos)
+            return ::testing::AssertionFailure() << "\"" << line << "\" missing (in order) from:\n" << log;
+        at = found + line.size() + 1;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+constexpr uint32_t kRed = 0xFF0000, kWhite = 0xFFFFFF, kGreen = 0x00A000, kBlue = 0x0000C8;
+
+TEST(ScriptRun, DrivesTheProgramAndTheScreenshotShowsWhatItDrew) {
+    ProbeRun run = RunProbe(
+        "# a comment line\n"
+        "\n"
+        "tap 100 200\n"
+        "down 30 40\n"
+        "move 35 45   # a trailing comment\n"
+        "up 35 45\n"
+        "key ctrl+q\n"
+        "key Enter\n"
+        "answer yes\n"
+        "key m\n"
+        "type h\xC3\xA9\xF0\x9F\x98\x80 #x\r\n"
+        "screenshot shot.png\n");
+    EXPECT_EQ(run.exitCode, 7) << run.err;
+    // A tap is released only after the press was processed and painted.
+    EXPECT_TRUE(InOrder(run.out, {"start 480x640 dpi 192", "down 100 200", "paint", "up 100 200", "down 30 40",
+                                  "move 35 45", "up 35 45", "keydown 81 ctrl", "keyup 81 ctrl",
+                                  "keydown 13", "keyup 13", "keydown 77", "keyup 77", "answer 6",
+                                  "char 0068", "char 00e9", "char d83d", "char de00", "char 0020",
+                                  "char 0023", "char 0078", "quit 7"}));
+    EXPECT_NE(run.err.find("messagebox Probe | Line one\\nLine two\n"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("no queued answer"), std::string::npos) << run.err;
+
+    Png shot;
+    ASSERT_TRUE(ReadPng(run.dir + "/shot.png", &shot));
+    ASSERT_EQ(shot.width, 480);
+    ASSERT_EQ(shot.height, 640);
+    EXPECT_EQ(shot.At(100, 200), kRed);
+    EXPECT_EQ(shot.At(95, 195), kRed);
+    EXPECT_EQ(shot.At(105, 200), kWhite);  // right edge exclusive
+    EXPECT_EQ(shot.At(35, 45), kRed);
+    EXPECT_EQ(shot.At(300, 300), kWhite);
+    EXPECT_EQ(shot.At(10, 10), kGreen);  // the band painted for the answer Yes
+}
+
+TEST(ScriptRun, BoxWithoutQueuedAnswerTakesNoAndIsReported) {
+    ProbeRun run = RunProbe("key m\nscreenshot shot.png\n");
+    EXPECT_EQ(run.exitCode, 7) << run.err;
+    EXPECT_TRUE(InOrder(run.out, {"answer 7"}));
+    EXPECT_TRUE(InOrder(run.err, {"messagebox Probe | Line one\\nLine two",
+                                  "messagebox had no queued answer: took No"}));
+    Png shot;
+    ASSERT_TRUE(ReadPng(run.dir + "/shot.png", &shot));
+    EXPECT_EQ(shot.At(10, 10), kBlue);
+}
+
+TEST(ScriptRun, RotateTurnsTheScreenAndRefitsTheWindow) {
+    ProbeRun run = RunProbe("rotate\ntap 300 100\nscreenshot turned.png\n", {{"SCREEN", "240x320"}});
+    EXPECT_EQ(run.exitCode, 7) << run.err;
+    EXPECT_TRUE(InOrder(run.out, {"start 240x320 dpi 96", "setting 320x240", "up 300 100"}));
+    Png shot;
+    ASSERT_TRUE(ReadPng(run.dir + "/turned.png", &shot));
+    ASSERT_EQ(shot.width, 320);
+    ASSERT_EQ(shot.height, 240);
+    EXPECT_EQ(shot.At(300, 100), kRed);
+    EXPECT_EQ(shot.At(250, 200), kWhite);  // the window covers the whole turned screen
+}
+
+TEST(ScriptRun, WaitLetsRealTimePass) {
+    ProbeRun run = RunProbe("key t\nwait 120\nkey t\n");
+    EXPECT_EQ(run.exitCode, 7) << run.err;
+    std::vector<unsigned long> ticks;
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("tick ", 0) == 0) ticks.push_back(std::stoul(line.substr(5)));
+    ASSERT_EQ(ticks.size(), 2u) << run.out;
+    EXPECT_GE(uint32_t(ticks[1] - ticks[0]), 120u);
+}
+
+TEST(ScriptRun, ProgramThatIgnoresCloseEndsWithZero) {
+    ProbeRun run = RunProbe("key i\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_TRUE(InOrder(run.out, {"close ignored"}));
+    EXPECT_EQ(run.out.find("quit"), std::string::npos);
+    EXPECT_NE(run.err.find("did not quit"), std::string::npos) << run.err;
+}
+
+TEST(ScriptRun, ScreenAndPixelsPerInchComeFromTheEnvironment) {
+    struct Case {
+        std::map<std::string, std::string> settings;
+        const char* start;
+    };
+    const Case cases[] = {
+        {{}, "start 480x640 dpi 192"},
+        {{{"SCREEN", "240x320"}}, "start 240x320 dpi 96"},
+        {{{"SCREEN", "320x240"}}, "start 320x240 dpi 96"},
+        {{{"SCREEN", "640x480"}}, "start 640x480 dpi 192"},
+        {{{"SCREEN", "800x480"}}, "start 800x480 dpi 96"},
+        {{{"SCREEN", "240x320"}, {"DPI", "131"}}, "start 240x320 dpi 131"},
+        {{{"HOST", "headless"}}, "start 480x640 dpi 192"},
+    };
+    for (const Case& c : cases) {
+        bool withScript = !c.settings.count("HOST");
+        ProbeRun run = RunProbe("", c.settings, withScript);
+        EXPECT_EQ(run.exitCode, 7) << c.start << "\n" << run.err;
+        EXPECT_TRUE(InOrder(run.out, {c.start, "quit 7"})) << c.start;
+    }
+}
+
+TEST(ScriptRun, BadSettingsStopBeforeTheProgramStarts) {
+    const std::map<std::string, std::string> cases[] = {
+        {{"SCREEN", "480by640"}}, {{"SCREEN", "0x640"}}, {{"SCREEN", "480x"}},
+        {{"DPI", "0"}},           {{"DPI", "96dpi"}},    {{"ZOOM", "-1"}},
+        {{"HOST", "x11"}},        {{"HOST", "sdl"}},  // a script runs headless only
+    };
+    for (const auto& settings : cases) {
+        ProbeRun run = RunProbe("tap 1 1\n", settings);
+        std::string name = "LUMENFOLD_" + settings.begin()->first;
+        EXPECT_EQ(run.exitCode, 2) << name << "=" << settings.begin()->second;
+        EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST(ScriptRun, BadScriptLineIsReportedWithItsPlace) {
+    // Parse errors stop the run before the program starts.
+    ProbeRun parse = RunProbe("tap 1 2\n\nfrobnicate 3\n");
+    EXPECT_EQ(parse.exitCode, 2);
+    EXPECT_NE(parse.err.find("script.txt:3: unknown command \"frobnicate\""), std::string::npos) << parse.err;
+    EXPECT_EQ(parse.out, "");
+
+    // A point off the screen or an unwritable screenshot stops it where it happens.
+    ProbeRun offScreen = RunProbe("tap 10 10\ntap 480 10\n");
+    EXPECT_EQ(offScreen.exitCode, 2);
+    EXPECT_NE(offScreen.err.find("script.txt:2: (480, 10) is outside the 480x640 screen"),
+              std::string::npos) << offScreen.err;
+    ProbeRun shot = RunProbe("screenshot missing/dir/shot.png\n");
+    EXPECT_EQ(shot.exitCode, 2);
+    EXPECT_NE(shot.err.find("script.txt:1: cannot write the screenshot"), std::string::npos) << shot.err;
+
+    ProbeRun missing = RunProbe("", {{"SCRIPT", "no-such-script.txt"}}, false);
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("no-such-script.txt"), std::string::npos) << missing.err;
+}
+
+TEST(ScriptParse, CommandsAndTheirArguments) {
+    std::vector<lf::hosts::ScriptCommand> cmds;
+    std::string error;
+    ASSERT_TRUE(lf::hosts::ParseScript("  tap 3 4\nkey CTRL+A\nkey z\nkey backspace\nanswer No\n"
+                                       "wait 0\ntype  two  spaces\nscreenshot a b.png # shot\n",
+                                       "s", &cmds, &error))
+        << error;
+    ASSERT_EQ(cmds.size(), 8u);
+    EXPECT_EQ(cmds[0].op, lf::hosts::ScriptCommand::Tap);
+    EXPECT_EQ(cmds[0].x, 3);
+    EXPECT_EQ(cmds[0].y, 4);
+    EXPECT_EQ(cmds[0].line, 1);
+    EXPECT_EQ(cmds[1].vk, UINT('A'));
+    EXPECT_TRUE(cmds[1].ctrl);
+    EXPECT_EQ(cmds[2].vk, UINT('Z'));
+    EXPECT_FALSE(cmds[2].ctrl);
+    EXPECT_EQ(cmds[3].vk, UINT(VK_BACK));
+    EXPECT_EQ(cmds[4].answer, IDNO);
+    EXPECT_EQ(cmds[6].text, u" two  spaces");
+    EXPECT_EQ(cmds[7].path, "a b.png");
+}
+
+TEST(ScriptParse, BadLinesNameTheirLine) {
+    const char* bad[] = {"tap 1",        "tap 1 2 3",   "tap -1 2",     "move a b",   "key",
+                         "key f1",       "key ctrl+1",  "key ctrl+up",  "answer maybe", "answer",
+                         "wait",         "wait -5",     "wait soon",    "type",       "rotate now",
+                         "close 1",      "screenshot",  "screenshot #", "Tap 1 2"};
+    for (const char* line : bad) {
+        std::vector<lf::hosts::ScriptCommand> cmds;
+        std::string error;
+        EXPECT_FALSE(lf::hosts::ParseScript(std::string("# first\n") + line + "\n", "s.txt", &cmds, &error))
+            << line;
+        EXPECT_EQ(error.rfind("s.txt:2: ", 0), 0u) << line << " -> " << error;
+    }
+}
+
+}  // namespace
