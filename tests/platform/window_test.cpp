@@ -341,7 +341,9 @@ TEST_F(WindowTest, KeysGoToTheFocusOrTheActiveWindow) {
     DestroyWindow(kid);
     lf::PushInput(e);
     Pump();
-    std::vector<std::string> want{"kid:keyup 40", "kid:destroy", "main:keyup 40"};
+    // The destroyed child's area repaints in the parent after the key.
+    std::vector<std::string> want{"kid:keyup 40", "kid:destroy", "main:keyup 40", "main:paint",
+                                  "main:erase"};
     EXPECT_EQ(g_log, want);
 }
 
