@@ -1,0 +1,164 @@
+// Page and pop-up dispatch: the paint dispatchers, the pop-up window and the
+// information pop-up.
+#include "internal.h"
+
+int CurrentPage = 0;
+int PopupPage = 0;
+int PopupSubState = 0;
+int PageControlsCreated = 0;
+HWND PopupWindow = nullptr;
+HWND TextViewWindow = nullptr;
+SHACTIVATEINFO PopupActivateInfo{};
+WCHAR TextBuffer[TextBufferSize]{};
+WCHAR ResultTextBuffer[TextBufferSize]{};
+PageLayoutRecord PageLayout{};
+int PaintDepth = 0;
+
+namespace {
+
+PagePainter FindPainter(const PageEntry* table, int count, int page) {
+    for (int i = 0; i < count; ++i)
+        if (table[i].page == page) return table[i].painter;
+    return nullptr;
+}
+
+void Dispatch(HWND window, const PageEntry* table, int count, int page) {
+    PAINTSTRUCT ps{};
+    HDC dc = BeginPaint(window, &ps);
+    ++PaintDepth;
+    ReclassifyScreen();
+    if (PagePainter painter = FindPainter(table, count, page)) painter(window, dc);
+    EndPaint(window, &ps);
+    if (--PaintDepth == 0) ReleaseRetiredFonts();
+}
+
+bool IsOrInside(HWND child, HWND window) {
+    for (HWND w = child; w; w = GetParent(w))
+        if (w == window) return true;
+    return false;
+}
+
+HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }
+
+}  // namespace
+
+void OnMainWindowPaint(HWND window) {
+    Dispatch(window, Program->pages, Program->pageCount, CurrentPage);
+}
+
+void OnPopupPaint(HWND popup) {
+    Dispatch(popup, Program->popups, Program->popupCount, PopupPage);
+}
+
+ATOM RegisterPopupWindowClass(HINSTANCE instance, LPCWSTR className) {
+    WNDCLASSW wc{};
+    wc.style = CS_HREDRAW | CS_VREDRAW;
+    wc.lpfnWndProc = PopupWindowProc;
+    wc.hInstance = instance;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = className;
+    return RegisterClassW(&wc);
+}
+
+int CreatePopupWindow(HINSTANCE instance, int x, int y, int width, int height) {
+    // One pop-up at a time: an open one goes before the next one opens.
+    if (PopupWindow && IsWindow(PopupWindow)) {
+        HWND open = PopupWindow;
+        PopupWindow = nullptr;
+        DestroyWindow(open);
+    }
+    PanelHeight = ScaledY(height);
+    RegisterPopupWindowClass(instance, u"PopUp");
+    PopupWindow = CreateWindowExW(0, u"PopUp", u"PopUp", WS_VISIBLE, ScaledX(x), ScaledY(y),
+                                  ScaledX(width), ScaledY(height), nullptr, nullptr, instance,
+                                  nullptr);
+    if (!PopupWindow) {
+        PopupPage = 0;
+        PopupSubState = 0;
+        return 0;
+    }
+    ShowWindow(PopupWindow, SW_SHOW);
+    UpdateWindow(PopupWindow);
+    return 1;
+}
+
+void ClosePopupWindow(HWND popup) {
+    if (popup == PopupWindow) {
+        PopupSubState = 0;
+        PopupPage = 0;
+    }
+    DestroyWindow(popup);
+}
+
+void OnPopupTap(HWND popup, int x, int y) {
+    if (IsLargeMode()) {
+        x /= 2;
+        y /= 2;
+    }
+    if (PopupPage != 0 && x >= 218 && x <= 236 && y >= 5 && y <= 22) ClosePopupWindow(popup);
+}
+
+LRESULT PopupWindowProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_ACTIVATE:
+        if (Program->popupShellCalls) SHHandleWMActivate(popup, wParam, lParam, &PopupActivateInfo, 0);
+        return 0;
+    case WM_PAINT:
+        OnPopupPaint(popup);
+        return 0;
+    case WM_WININICHANGE:
+        if (Program->popupShellCalls) SHHandleWMSettingChange(popup, wParam, lParam, &PopupActivateInfo);
+        return 0;
+    case WM_KILLFOCUS:
+        return 0;
+    case WM_KEYUP:
+        ScrollTextView(wParam);
+        return 0;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == Program->popupOkId && PopupPage != 0) ClosePopupWindow(popup);
+        return 0;
+    case WM_CREATE:
+        return 0;
+    case WM_DESTROY:
+        if (TextViewWindow && IsOrInside(TextViewWindow, popup)) TextViewWindow = nullptr;
+        return 0;
+    case WM_LBUTTONDOWN:
+        OnPopupTap(popup, LOWORD(lParam), HIWORD(lParam));
+        return 0;
+    default:
+        return DefWindowProcW(popup, message, wParam, lParam);
+    }
+}
+
+void PaintInfoPopup(HWND popup, HDC dc, LPCWSTR title, LPCWSTR (*buildText)()) {
+    if (ScreenMode < 1 || ScreenMode > 6) return;
+    DrawFramedPanel(dc, title);
+    if (PopupSubState != 0) return;
+    CreateWindowExW(0, u"button", u"OK", WS_CHILD | WS_VISIBLE, ScaledX(80), ScaledY(206),
+                    ScaledX(80), ScaledY(22), popup, ControlId(Program->popupOkId), AppInstance,
+                    nullptr);
+    LPCWSTR text = buildText ? buildText() : TextBuffer;
+    TextViewWindow = CreateWindowExW(
+        0, u"EDIT", text,
+        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY | ES_AUTOVSCROLL | ES_MULTILINE,
+        ScaledX(10), ScaledY(34), ScaledX(220), ScaledY(160), popup, ControlId(IdText1), AppInstance,
+        nullptr);
+    TextBuffer[0] = 0;
+    PopupSubState = 1;
+}
+
+void DestroyPageControl(HWND parent, int id) {
+    HWND control = GetDlgItem(parent, id);
+    if (!control) return;
+    if (TextViewWindow && IsOrInside(TextViewWindow, control)) TextViewWindow = nullptr;
+    DestroyWindow(control);
+}
+
+void ScrollTextView(WPARAM key) {
+    if (TextViewWindow && !IsWindow(TextViewWindow)) TextViewWindow = nullptr;
+    if (!TextViewWindow) return;
+    if (key == VK_UP)
+        SendMessageW(TextViewWindow, WM_VSCROLL, SB_LINEUP, 0);
+    else if (key == VK_DOWN)
+        SendMessageW(TextViewWindow, WM_VSCROLL, SB_LINEDOWN, 0);
+}

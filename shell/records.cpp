@@ -1,0 +1,144 @@
+// The stored records: load at start-up with the first-run values, the one
+// save sequence, and the checks that make loaded records safe to use.
+#include <cstring>
+
+#include "internal.h"
+
+PrefsRecord PrefsData{};
+alignas(4) BYTE GameStatusData[GameStatusCapacity]{};
+LPCWSTR RegistryKeyPath = nullptr;
+const LPCWSTR PrefsValueName = u"Prefs";
+const LPCWSTR GameStatusValueName = u"GameStatus";
+
+bool RegistryFailureReported = false;
+
+namespace {
+
+LONG OpenSettingsKey(HKEY* key) {
+    DWORD disposition = 0;
+    return RegCreateKeyExW(HKEY_CURRENT_USER, RegistryKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                           KEY_ALL_ACCESS, nullptr, key, &disposition);
+}
+
+// Reads a REG_BINARY value of at most `size` bytes into `record`; anything
+// else (missing, another type, too long) leaves the record as it is.  A
+// shorter value fills the first bytes and the rest stays zero.
+void ReadRecordValue(HKEY key, LPCWSTR name, BYTE* record, int size) {
+    BYTE image[GameStatusCapacity > PrefsRecordSize ? GameStatusCapacity : PrefsRecordSize]{};
+    DWORD type = REG_NONE;
+    DWORD length = DWORD(size);
+    if (RegQueryValueExW(key, name, nullptr, &type, image, &length) != ERROR_SUCCESS) return;
+    if (type != REG_BINARY || length > DWORD(size)) return;
+    std::memset(record, 0, size_t(size));
+    std::memcpy(record, image, length);
+}
+
+void SeedGameStatus() {
+    const ShellParameters& p = *Program;
+    BYTE* record = GameStatusData;
+    if (record[p.statusInitialisedOffset] != 0) return;
+    for (int i = 0; i < p.statusSeedCount; ++i) {
+        const StatusSeed& seed = p.statusSeeds[i];
+        if (seed.size == 4)
+            WriteRecordInt(record, seed.offset, seed.value);
+        else
+            record[seed.offset] = BYTE(seed.value);
+    }
+    if (p.statusZeroTo > p.statusZeroFrom)
+        std::memset(record + p.statusZeroFrom, 0, size_t(p.statusZeroTo - p.statusZeroFrom));
+    record[p.statusInitialisedOffset] = 1;
+}
+
+void SeedPrefs() {
+    if (PrefsData.Initialised != 0) return;
+    for (ProfileRecord& profile : PrefsData.Profiles) SetProfileDefaults(profile);
+    PrefsData.Initialised = 1;
+}
+
+}  // namespace
+
+void ReportRegistryFailure() {
+    if (RegistryFailureReported || PaintDepth > 0) return;
+    RegistryFailureReported = true;
+    AfxMessageBox(u"Cannot read values", MB_OK | MB_ICONEXCLAMATION);
+}
+
+void StoreProfileText(ProfileRecord& profile, int field, LPCWSTR text) {
+    WCHAR* target = ProfileFieldText(profile, field);
+    int capacity = ProfileFields[field].capacity;
+    std::memset(target, 0, sizeof(WCHAR) * size_t(capacity));
+    for (int i = 0; text && i < capacity - 1 && text[i]; ++i) target[i] = text[i];
+}
+
+void SetProfileDefaults(ProfileRecord& profile) {
+    for (int field = 0; field < 6; ++field)
+        StoreProfileText(profile, field, Program->profileDefaults.fields[field]);
+}
+
+int SelectedProfile() {
+    if (Program->selectedProfileOffset < 0) return 1;
+    return ReadRecordInt(GameStatusData, Program->selectedProfileOffset);
+}
+
+int PickedProfile() {
+    int profile = SelectedProfile();
+    return (profile >= 1 && profile <= 3) ? profile : 1;
+}
+
+void SetSelectedProfile(int profile) {
+    if (Program->selectedProfileOffset < 0) return;
+    WriteRecordInt(GameStatusData, Program->selectedProfileOffset, profile);
+}
+
+void SanitizeStoredRecords() {
+    const ShellParameters& p = *Program;
+    if (p.hasPrefs) {
+        for (ProfileRecord& profile : PrefsData.Profiles)
+            for (int field = 0; field < 6; ++field)
+                ProfileFieldText(profile, field)[ProfileFields[field].capacity - 1] = 0;
+    }
+    if (p.selectedProfileOffset >= 0) {
+        int profile = SelectedProfile();
+        if (profile < 1 || profile > 3) SetSelectedProfile(1);
+    }
+    if (p.detailLevelOffset >= 0) {
+        int level = ReadRecordInt(GameStatusData, p.detailLevelOffset);
+        if (level < 1 || level > 2) WriteRecordInt(GameStatusData, p.detailLevelOffset, 2);
+    }
+    if (p.sanitizeGameStatus) p.sanitizeGameStatus(GameStatusData);
+}
+
+void LoadStoredRecords() {
+    const ShellParameters& p = *Program;
+    HKEY key = nullptr;
+    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
+        ReportRegistryFailure();
+    } else {
+        if (p.hasPrefs)
+            ReadRecordValue(key, PrefsValueName, reinterpret_cast<BYTE*>(&PrefsData), PrefsRecordSize);
+        ReadRecordValue(key, GameStatusValueName, GameStatusData, p.gameStatusSize);
+        RegCloseKey(key);
+    }
+    SeedGameStatus();
+    if (p.hasPrefs) SeedPrefs();
+    SanitizeStoredRecords();
+}
+
+void SaveStoredRecords() {
+    const ShellParameters& p = *Program;
+    HKEY key = nullptr;
+    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
+        ReportRegistryFailure();
+        return;
+    }
+    bool written = true;
+    if (p.hasPrefs)
+        written = RegSetValueExW(key, PrefsValueName, 0, REG_BINARY,
+                                 reinterpret_cast<const BYTE*>(&PrefsData),
+                                 PrefsRecordSize) == ERROR_SUCCESS;
+    if (RegSetValueExW(key, GameStatusValueName, 0, REG_BINARY, GameStatusData,
+                       DWORD(p.gameStatusSize)) != ERROR_SUCCESS)
+        written = false;
+    if (RegCloseKey(key) != ERROR_SUCCESS) written = false;
+    if (!written) ReportRegistryFailure();
+}

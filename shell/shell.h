@@ -1,0 +1,320 @@
+// The application shell and drawing kit shared by the four programs:
+// start-up and the message loop, screen modes and scaling, the stored
+// records, the drawing primitives, the tab header and framed panel, page and
+// pop-up dispatch, and the profile pages.
+//
+// A program describes itself with a ShellParameters table (names, resources,
+// records, bitmaps, page and pop-up tables, its window procedure) and calls
+// RunProgram from its WinMain.  Everything else is plain globals and
+// functions, shared by the program's own pages.
+#pragma once
+
+#include "lumenfold/platform.h"
+#include "records.h"
+
+// ---------------------------------------------------------------------------
+// What a program hands the shell
+// ---------------------------------------------------------------------------
+using PagePainter = void (*)(HWND window, HDC dc);
+
+struct PageEntry {
+    int page;
+    PagePainter painter;
+};
+
+enum ProgramKind { ProgramInnerscope, ProgramCreaseway, ProgramSkyloom, ProgramFatewick };
+
+// A first-run value written into the status record: a byte or a 32-bit word.
+struct StatusSeed {
+    int offset;
+    int size;  // 1 or 4
+    int32_t value;
+};
+
+struct FramePanelBitmapSet {
+    int top;     // 240 x 26 / 480 x 52, with the close box
+    int left;    // 4 x 30 / 8 x 60 tiles
+    int right;
+    int bottom;  // 240 x 4 / 480 x 8
+};
+
+struct TabCornerBitmaps {
+    int leftSmall, rightSmall;  // 4 x 30
+    int leftLarge, rightLarge;  // 8 x 60
+};
+
+enum TabHeaderStyle {
+    TabBannerStrip,  // Innerscope: banner 326, 480 x 32
+    TabBannerTall,   // Creaseway: banner 447, 480 x 67
+    TabBlueBand,     // Fatewick: a dark blue band, the tab sized by its title
+};
+
+enum ProfileSetupBackground {
+    SetupBannerRows,     // Innerscope: rows of 326
+    SetupPalmPicture,    // Creaseway: 437, and 570 at the right in landscape
+    SetupSolidBlue,      // Fatewick
+};
+
+struct ProfileDefaults {
+    LPCWSTR fields[6];  // Name, Surname, BirthDay, BirthMonth, BirthYear, GenderOrBirthTime
+};
+
+struct ShellParameters {
+    ProgramKind kind;
+    // Start-up
+    LPCWSTR className;
+    LPCWSTR windowTitle;
+    int iconId;
+    int acceleratorId;
+    LPCWSTR unsupportedScreenText;
+    LPCWSTR registryKeyPath;
+    DWORD startupPauseMs;
+    WNDPROC mainWindowProc;
+    // Records
+    bool hasPrefs;
+    ProfileDefaults profileDefaults;
+    int gameStatusSize;
+    int statusInitialisedOffset;
+    const StatusSeed* statusSeeds;
+    int statusSeedCount;
+    int statusZeroFrom, statusZeroTo;  // bytes zeroed at the first run ([from, to))
+    int selectedProfileOffset;         // -1: no profiles
+    int detailLevelOffset;             // -1: none
+    void (*sanitizeGameStatus)(BYTE* record);  // the program's own checks, or null
+    // What a cleared profile also loses: `clearSize` bytes at
+    // clearOffset + (profile - 1) * clearStride (0 bytes: nothing).
+    int clearOffset, clearStride, clearSize;
+    // Pages and pop-ups
+    const PageEntry* pages;
+    int pageCount;
+    const PageEntry* popups;
+    int popupCount;
+    int popupOkId;             // the pop-up's OK button
+    bool popupShellCalls;      // the pop-up forwards activation and settings to the shell library
+    // Chrome
+    FramePanelBitmapSet panelSmall, panelLarge;
+    bool panelWideInLandscape;  // the panel's white fill is 320 wide in modes 2 and 4
+    TabHeaderStyle tabStyle;
+    TabCornerBitmaps tabCorners;
+    // Profile pages
+    int profileTabWidth;     // tab width (banner styles) or title offset (blue band)
+    bool headerRightFollowsHeaderX;
+    int iconPairSmall, iconPairLarge;  // 50 x 29 / 100 x 58: edit above, clear below
+    int arrowSmall, arrowLarge;        // 28 x 14 / 56 x 28
+    int backSmall, backLarge;          // 32 x 28 / 64 x 56
+    LPCWSTR actionLabel;
+    int actionId;
+    bool actionInLandscape;
+    void (*profilesAction)();  // what the action button leads to (page and state)
+    int setupOkId;
+    LPCWSTR lastFieldLabel;
+    LPCWSTR lastFieldHint;
+    ProfileSetupBackground setupBackground;
+};
+
+// The running program's parameters (set by RunProgram or InstallProgram).
+extern const ShellParameters* Program;
+
+// Installs a program's parameters without starting it (tests, and RunProgram).
+void InstallProgram(const ShellParameters* program);
+// WinMain's body for the installed program: start-up, then the message loop.
+int RunProgram(const ShellParameters* program, HINSTANCE instance, int showCommand);
+// Puts every global of the shell back to its state at process start.
+void ResetShell();
+
+// ---------------------------------------------------------------------------
+// Start-up and the message loop
+// ---------------------------------------------------------------------------
+extern HINSTANCE AppInstance;
+extern HWND MainWindow;
+
+BOOL InitInstance(HINSTANCE instance, int showCommand);
+ATOM RegisterMainWindowClass(HINSTANCE instance, LPCWSTR className);
+int RunMessageLoop(HINSTANCE instance);
+
+// ---------------------------------------------------------------------------
+// Screen modes and scaling
+// ---------------------------------------------------------------------------
+extern int ScreenMode;      // 1..6, 7 unsupported, 0 before start-up
+extern double ScaleX;
+extern double ScaleY;
+extern int MenuBarHeight;
+
+constexpr int UnsupportedScreenMode = 7;
+constexpr int LandscapeShift = 40;
+
+// The mode of a screen size: 1..6, or 7 for any unsupported size.
+int ClassifyScreen(int width, int height);
+// 26 for screens 240 or 320 wide, 52 for 480 or 640 wide.
+int MenuBarHeightFor(int width);
+// ScaleX / ScaleY of a dots-per-inch value (96 and 131 give exactly 1.0).
+double ScaleForDpi(int dpi);
+// Reads the screen size again and follows it when it is a supported one.
+void ReclassifyScreen();
+bool IsLargeMode();
+bool IsLandscapeMode();
+// trunc(value x ScaleX) and trunc(value x ScaleY).
+int ScaledX(int value);
+int ScaledY(int value);
+
+void InvalidateScreen(HWND window, int mode);
+void InvalidateScaledRect(HWND window, int left, int top, int right, int bottom);
+
+// ---------------------------------------------------------------------------
+// Stored records
+// ---------------------------------------------------------------------------
+extern PrefsRecord PrefsData;
+extern BYTE GameStatusData[GameStatusCapacity];
+extern LPCWSTR RegistryKeyPath;
+extern const LPCWSTR PrefsValueName;
+extern const LPCWSTR GameStatusValueName;
+
+void LoadStoredRecords();
+void SaveStoredRecords();
+// Makes loaded records safe: terminated texts, the selection and the detail
+// level in range, and the program's own checks.
+void SanitizeStoredRecords();
+// Writes a text into a profile field: the whole field is cleared first and
+// the text cut to the field's capacity.
+void StoreProfileText(ProfileRecord& profile, int field, LPCWSTR text);
+// Gives a profile the program's default texts.
+void SetProfileDefaults(ProfileRecord& profile);
+// The stored selection, and the profile it picks (1 when outside 1..3).
+int SelectedProfile();
+int PickedProfile();
+void SetSelectedProfile(int profile);
+// Shows "Cannot read values" once per process, and never while a paint runs.
+void ReportRegistryFailure();
+
+// ---------------------------------------------------------------------------
+// Drawing primitives (logical positions, doubled in the large modes)
+// ---------------------------------------------------------------------------
+extern HFONT PageFont;
+extern HDC TileDC;
+
+constexpr int TransparentRed = 255, TransparentGreen = 204, TransparentBlue = 255;
+
+void CreatePageFont(LPCWSTR face, int height, int weight);
+void DrawFilledRect(HDC dc, int red, int green, int blue, int left, int top, int right, int bottom);
+void DrawBitmap(HDC dc, int bitmapId, int width, int height, int x, int y);
+void StretchBitmapPart(HDC dc, int bitmapId, int sourceWidth, int sourceHeight, int sourceX,
+                       int sourceY, int x, int y, int width, int height);
+// Device pixels throughout: nothing is doubled.
+void StretchBitmap(HDC dc, int bitmapId, int sourceWidth, int sourceHeight, int x, int y,
+                   int width, int height);
+void DrawTransparentBitmap(HDC dc, int bitmapId, int width, int height, int x, int y,
+                           int keyRed, int keyGreen, int keyBlue);
+void DrawWrappedText(HDC dc, LPCWSTR text, int red, int green, int blue, int backRed,
+                     int backGreen, int backBlue, int left, int top, int right, int bottom,
+                     BYTE transparent, UINT format);
+void DrawWrappedNumber(HDC dc, int value, int red, int green, int blue, int backRed,
+                       int backGreen, int backBlue, int left, int top, int right, int bottom,
+                       BYTE transparent, UINT format);
+void DrawLine(HDC dc, int red, int green, int blue, int x1, int y1, int x2, int y2);
+// Frees the fonts that CreatePageFont replaced (done when a paint ends).
+void ReleaseRetiredFonts();
+
+// ---------------------------------------------------------------------------
+// Tab header and framed panel
+// ---------------------------------------------------------------------------
+extern int PanelHeight;
+
+// Innerscope's and Creaseway's form: the tab ends at tabWidth + 6.
+void DrawTabHeader(HDC dc, int tabWidth, LPCWSTR title);
+// Fatewick's form: the tab ends at offset + 6 x (characters of the title) + 6.
+void DrawTabHeader(HDC dc, LPCWSTR title, int offset);
+void DrawFramedPanel(HDC dc, LPCWSTR title);
+
+// ---------------------------------------------------------------------------
+// Page and pop-up dispatch
+// ---------------------------------------------------------------------------
+constexpr int IdOption1 = 1301;
+constexpr int IdButton1 = 1309;
+constexpr int IdText1 = 1310;
+constexpr int IdText2 = 1311;
+constexpr int IdText3 = 1312;
+constexpr int IdText4 = 1313;
+constexpr int IdText5 = 1314;
+constexpr int IdText6 = 1315;
+constexpr int IdButton2 = 1320;
+constexpr int IdButton3 = 1321;
+
+constexpr int TextBufferSize = 2048;
+
+struct PageLayoutRecord {
+    int HeaderX, HeaderY;
+    int OriginX, OriginY;
+    int HomeX, HomeY;
+    int NextX, NextY;
+    int PrevX, PrevY;
+    int RowPitch;
+    int LandscapeShift;
+    int LogoX, LogoY;
+    int SecondOriginX, SecondOriginY;
+};
+
+extern int CurrentPage;
+extern int PopupPage;
+extern int PopupSubState;
+extern int PageControlsCreated;
+extern HWND PopupWindow;
+extern HWND TextViewWindow;
+extern SHACTIVATEINFO PopupActivateInfo;
+extern WCHAR TextBuffer[TextBufferSize];
+extern WCHAR ResultTextBuffer[TextBufferSize];
+extern PageLayoutRecord PageLayout;
+extern BYTE FocusLost;
+extern BYTE StartPageNotPainted;
+
+void OnMainWindowPaint(HWND window);
+void OnPopupPaint(HWND popup);
+ATOM RegisterPopupWindowClass(HINSTANCE instance, LPCWSTR className);
+// Opens the pop-up (logical position and size).  An open pop-up is closed
+// first.  Returns 1 when the window exists; on failure PopupPage and
+// PopupSubState go back to 0 and it returns 0.
+int CreatePopupWindow(HINSTANCE instance, int x, int y, int width, int height);
+LRESULT PopupWindowProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam);
+void OnPopupTap(HWND popup, int x, int y);
+// Closes a pop-up window; the pop-up state is cleared when it is the current one.
+void ClosePopupWindow(HWND popup);
+// The information pop-up: a framed panel with a read-only view of the text
+// that `buildText` composes (in TextBuffer), and an OK button.
+void PaintInfoPopup(HWND popup, HDC dc, LPCWSTR title, LPCWSTR (*buildText)());
+// Destroys a child control of a page by id (TextViewWindow is forgotten with it).
+void DestroyPageControl(HWND parent, int id);
+// The up and down keys: scroll TextViewWindow one line.
+void ScrollTextView(WPARAM key);
+
+// ---------------------------------------------------------------------------
+// The main window's shared rules
+// ---------------------------------------------------------------------------
+// Fits the main window to the screen in full screen and clears FocusLost.
+void EnterFullScreen(HWND window);
+// WM_ACTIVATE: nothing before the main menu was painted; otherwise re-enter
+// full screen when the window comes back after a focus loss, then repaint
+// the current page.
+void OnMainWindowActivate(HWND window, WPARAM wParam);
+// WM_WININICHANGE: the input panel (224) changes nothing; any other change
+// rebuilds the shell's own page controls for the new layout and re-enters
+// full screen.
+void OnMainWindowSettingChange(HWND window, WPARAM wParam);
+// WM_CLOSE from the desktop: the records are saved as the exit box saves
+// them, then the window is destroyed (WM_DESTROY ends the program).
+void OnMainWindowClose(HWND window);
+// The shared messages of a main window: paint, activation, focus, settings,
+// the up and down keys, close and destroy; anything else goes to
+// DefWindowProcW.  A program's MainWindowProc hands it what it does not own.
+LRESULT DefMainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// ---------------------------------------------------------------------------
+// Profile pages (pages 1 and 2 of Innerscope, Creaseway and Fatewick)
+// ---------------------------------------------------------------------------
+void PaintProfilesPage(HWND window, HDC dc);
+void PaintProfileSetupPage(HWND window, HDC dc);
+// Taps (logical, already halved) and commands of the two pages.
+void OnProfilesPageTap(HWND window, int x, int y);
+void OnProfilesPageCommand(HWND window, int id);
+void OnProfileSetupTap(HWND window, int x, int y);
+void OnProfileSetupCommand(HWND window, int id);
+// Re-creates Profile Setup's fields at the current layout, keeping their text.
+void RebuildProfileSetupControls(HWND window);

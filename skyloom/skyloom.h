@@ -1,0 +1,13 @@
+// Skyloom: its shell parameters and its main window.
+#pragma once
+
+#include "shell.h"
+
+namespace skyloom {
+
+extern const ShellParameters Parameters;
+
+LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void OnMainWindowTap(HWND window, int x, int y);
+
+}  // namespace skyloom
