@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "gdi_private.h"
 
@@ -252,6 +255,23 @@ inline int MapOffset(int i, int n, int m) {
     return int(((2LL * i + 1) * m) / (2LL * n));
 }
 
+// Copies the pixels of a row that differ from the key (in RGB).
+void KeyedRow(uint32_t* to, const uint32_t* from, int n, uint32_t key) {
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i rgb = _mm_set1_epi32(0xFFFFFF), k = _mm_set1_epi32(int(key));
+    for (; i + 4 <= n; i += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        __m128i keep = _mm_cmpeq_epi32(_mm_and_si128(p, rgb), k);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_or_si128(_mm_and_si128(keep, t), _mm_andnot_si128(keep, p)));
+    }
+#endif
+    for (; i < n; ++i)
+        if ((from[i] & 0xFFFFFF) != key) to[i] = from[i];
+}
+
 // Copies (and scales) source [sx, sx+sw) x [sy, sy+sh) onto destination
 // [x, x+w) x [y, y+h).  Source pixels outside the source surface leave the
 // destination unchanged; with `keyed`, pixels equal to the key do too.
@@ -282,8 +302,7 @@ void CopyPixels(Canvas& dst, int x, int y, int w, int h, Source src, int sx, int
                 if (!keyed) {
                     std::memcpy(to, from, size_t(n) * 4);
                 } else {
-                    for (int i = 0; i < n; ++i)
-                        if ((from[i] & 0xFFFFFF) != key) to[i] = from[i];
+                    KeyedRow(to, from, n, key);
                 }
             }
             continue;

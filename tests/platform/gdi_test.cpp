@@ -330,6 +330,13 @@ TEST_F(Gdi, TransparentImageSkipsExactlyTheKey) {
     EXPECT_EQ(c.At(2, 0), RGB(255, 204, 254));
     EXPECT_EQ(c.At(5, 1), RGB(254, 204, 255));
     EXPECT_FALSE(TransparentImage(a.dc, 0, 0, 3, 1, GetStockObject(WHITE_BRUSH), 0, 0, 3, 1, key));
+
+    // A long row: keyed pixels at every position of a block of four.
+    MemDc row(11, 1), target(11, 1, kGreen);
+    auto colour = [&](int x) { return x % 3 == 0 ? key : RGB(255, 204, 250 + x % 3); };
+    for (int x = 0; x < 11; ++x) SetPixel(row.dc, x, 0, colour(x));
+    TransparentImage(target.dc, 0, 0, 11, 1, row.dc, 0, 0, 11, 1, key);
+    for (int x = 0; x < 11; ++x) EXPECT_EQ(target.At(x, 0), x % 3 == 0 ? kGreen : colour(x)) << x;
 }
 
 TEST_F(Gdi, MemoryDcWithoutBitmapDrawsNothing) {
