@@ -8,8 +8,10 @@
 // and the result is written to OUTDIR/<id>.svg.  Blank lines and lines
 // starting with `#` are skipped.  A placeholder the table does not name, a
 // row with the wrong number of fields or a repeated id fails the build.
+// SVGs in OUTDIR that the table no longer names are removed.
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <vector>
@@ -107,5 +109,11 @@ int main(int argc, char** argv) {
         if (!out.flush()) return Fail(outPath + ": cannot be written");
     }
     if (columns.empty()) return Fail(tablePath + ": no header line");
+    // Rows removed from the table leave no bitmap behind.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(outDir, ec)) {
+        auto id = lftools::IdFromFileName(entry.path().string());
+        if (entry.path().extension() == ".svg" && !(id && ids.count(*id))) std::filesystem::remove(entry.path(), ec);
+    }
     return 0;
 }

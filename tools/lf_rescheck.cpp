@@ -168,7 +168,10 @@ struct Checker {
         ++errors;
     }
 
-    std::string Size(long w, long h) { return std::to_string(w) + "x" + std::to_string(h); }
+    // "WxH" of a call's size arguments, "?" for one that is not a literal.
+    static std::string Stated(std::optional<long> w, std::optional<long> h) {
+        return (w ? std::to_string(*w) : "?") + "x" + (h ? std::to_string(*h) : "?");
+    }
 
     // True when the bitmap exists (or is deliberately absent: then false
     // without an error).
@@ -203,29 +206,25 @@ struct Checker {
         auto w = Literal(args[2]), h = Literal(args[3]);
         if (w && h && allowedSizes.count({int(*id), {*w, *h}})) return;
         std::string svg = fs::path(b->path).filename().string();
-        std::string actual = Size(b->width, b->height);
+        std::string actual = std::to_string(b->width) + "x" + std::to_string(b->height);
         switch (call.rule) {
             case Rule::Whole:
                 if ((w && *w != b->width) || (h && *h != b->height))
-                    Error(where, std::string(call.name) + " states bitmap " + std::to_string(*id) + " as " +
-                                     (w ? std::to_string(*w) : "?") + "x" + (h ? std::to_string(*h) : "?") +
-                                     ", but " + svg + " is " + actual);
+                    Error(where, std::string(call.name) + " states bitmap " + std::to_string(*id) + " as " + Stated(w, h) + ", but " + svg + " is " + actual);
                 break;
             case Rule::SourceRect: {
                 auto sx = args.size() > 4 ? Literal(args[4]) : std::nullopt;
                 auto sy = args.size() > 5 ? Literal(args[5]) : std::nullopt;
                 long x0 = sx.value_or(0), y0 = sy.value_or(0);
                 if ((w && x0 + *w > b->width) || (h && y0 + *h > b->height))
-                    Error(where, std::string(call.name) + " reads " + (w ? std::to_string(*w) : "?") + "x" +
-                                     (h ? std::to_string(*h) : "?") + " at (" + std::to_string(x0) + ", " +
+                    Error(where, std::string(call.name) + " reads " + Stated(w, h) + " at (" + std::to_string(x0) + ", " +
                                      std::to_string(y0) + ") of bitmap " + std::to_string(*id) + ", but " + svg +
                                      " is " + actual);
                 break;
             }
             case Rule::Part:
                 if ((w && *w > b->width) || (h && *h > b->height))
-                    Error(where, std::string(call.name) + " reads " + (w ? std::to_string(*w) : "?") + "x" +
-                                     (h ? std::to_string(*h) : "?") + " of bitmap " + std::to_string(*id) + ", but " +
+                    Error(where, std::string(call.name) + " reads " + Stated(w, h) + " of bitmap " + std::to_string(*id) + ", but " +
                                      svg + " is only " + actual);
                 break;
             case Rule::LoadOnly:

@@ -12,10 +12,10 @@ namespace lf {
 namespace {
 
 struct IconObject {
-    int id = 0;
+    const EmbeddedIcon* entry = nullptr;
 };
 struct AccelObject {
-    const EmbeddedAccelTable* table = nullptr;
+    const EmbeddedAccelTable* entry = nullptr;
 };
 
 // Function-local state: the generated resource sources register their sets
@@ -76,6 +76,23 @@ bool ResourceId(LPCWSTR name, int* id) {
     return true;
 }
 
+// The one handle of a table's entry with this id (made on first use), or 0.
+template <class Object, class Entry>
+uintptr_t HandleOf(HandleTable<Object>& handles, std::map<int, uintptr_t>& byId, const Entry* entries, int count,
+                   LPCWSTR name) {
+    int id;
+    if (!ResourceId(name, &id)) return 0;
+    auto it = byId.find(id);
+    if (it != byId.end()) return it->second;
+    for (int i = 0; i < count; ++i) {
+        if (entries[i].id != id) continue;
+        auto object = std::make_unique<Object>();
+        object->entry = &entries[i];
+        return byId[id] = handles.Add(std::move(object));
+    }
+    return 0;
+}
+
 }  // namespace
 
 void RegisterResources(const ResourceSet* set) {
@@ -110,38 +127,16 @@ using namespace lf;
 
 HICON LoadIconW(HINSTANCE instance, LPCWSTR name) {
     (void)instance;
-    int id;
     ResourceState& s = State();
-    if (!ResourceId(name, &id) || !s.set) return nullptr;
-    auto it = s.iconById.find(id);
-    if (it != s.iconById.end()) return As<HICON>(it->second);
-    for (int i = 0; i < s.set->iconCount; ++i) {
-        if (s.set->icons[i].id != id) continue;
-        auto icon = std::make_unique<IconObject>();
-        icon->id = id;
-        uintptr_t h = s.iconHandles.Add(std::move(icon));
-        s.iconById[id] = h;
-        return As<HICON>(h);
-    }
-    return nullptr;
+    if (!s.set) return nullptr;
+    return As<HICON>(HandleOf(s.iconHandles, s.iconById, s.set->icons, s.set->iconCount, name));
 }
 
 HACCEL LoadAcceleratorsW(HINSTANCE instance, LPCWSTR name) {
     (void)instance;
-    int id;
     ResourceState& s = State();
-    if (!ResourceId(name, &id) || !s.set) return nullptr;
-    auto it = s.accelById.find(id);
-    if (it != s.accelById.end()) return As<HACCEL>(it->second);
-    for (int i = 0; i < s.set->accelCount; ++i) {
-        if (s.set->accels[i].id != id) continue;
-        auto accel = std::make_unique<AccelObject>();
-        accel->table = &s.set->accels[i];
-        uintptr_t h = s.accelHandles.Add(std::move(accel));
-        s.accelById[id] = h;
-        return As<HACCEL>(h);
-    }
-    return nullptr;
+    if (!s.set) return nullptr;
+    return As<HACCEL>(HandleOf(s.accelHandles, s.accelById, s.set->accels, s.set->accelCount, name));
 }
 
 // A key-down whose virtual key and Ctrl state (LF_KEY_CTRL in lParam) match
@@ -152,8 +147,8 @@ int TranslateAcceleratorW(HWND hwnd, HACCEL table, MSG* msg) {
     AccelObject* accel = State().accelHandles.Get(Raw(table));
     if (!accel || !msg || msg->message != WM_KEYDOWN || !IsWindow(hwnd)) return 0;
     bool ctrl = (msg->lParam & LPARAM(LF_KEY_CTRL)) != 0;
-    for (int i = 0; i < accel->table->count; ++i) {
-        const ACCEL& e = accel->table->entries[i];
+    for (int i = 0; i < accel->entry->count; ++i) {
+        const ACCEL& e = accel->entry->entries[i];
         if (!(e.fVirt & FVIRTKEY) || (e.fVirt & (FSHIFT | FALT))) continue;
         if (e.key != msg->wParam || bool(e.fVirt & FCONTROL) != ctrl) continue;
         SendMessageW(hwnd, WM_COMMAND, MAKEWPARAM(e.cmd, 1), 0);
