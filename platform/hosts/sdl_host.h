@@ -37,6 +37,8 @@ public:
     void ScreenResized() override;
     void RaiseRequested() override;
 
+    SDL_Window* Window() const { return window_; }
+
 private:
     bool Handle(const SDL_Event& event);  // true when input was queued
     bool ServeInstance();                 // true when a request was served

@@ -345,4 +345,51 @@ TEST(DesktopInput, MouseIsTheStylusKeysAndTextMapToTheDevice) {
     }
 }
 
+// The desktop host itself, on SDL's window-less video driver.
+TEST(DesktopHost, DeliversEventsAndFollowsTheRotation) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    lf::PlatformConfig config;
+    config.width = 240;
+    config.height = 320;
+    config.programName = "desk";
+    {
+        lf::hosts::SdlHost host;
+        std::string error;
+        if (!host.Open(config, 2, &error)) GTEST_SKIP() << error;
+        lf::ResetPlatform(config, &host);
+        SDL_Window* window = host.Window();
+        ASSERT_NE(window, nullptr);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window, &w, &h);
+        EXPECT_EQ(w, 480);
+        EXPECT_EQ(h, 640);
+
+        HWND main = CreateWindowExW(0, u"button", u"Main title", WS_VISIBLE, 0, 0, 240, 320, nullptr, nullptr,
+                                    nullptr, nullptr);
+        ASSERT_NE(main, nullptr);
+        host.Present();
+        EXPECT_STREQ(SDL_GetWindowTitle(window), "Main title");
+
+        SDL_Event down = Mouse(SDL_MOUSEBUTTONDOWN, 101, 51);
+        SDL_PushEvent(&down);
+        host.WaitForInput(1000);
+        MSG msg{};
+        ASSERT_TRUE(PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE));
+        EXPECT_EQ(msg.message, UINT(WM_LBUTTONDOWN));
+        EXPECT_EQ(msg.lParam, MAKELPARAM(50, 25));
+
+        SDL_Event rotate = KeyEvent(SDL_KEYDOWN, SDLK_r, KMOD_LCTRL);
+        SDL_PushEvent(&rotate);
+        host.WaitForInput(1000);
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        SDL_GetWindowSize(window, &w, &h);
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 480);
+
+        host.WaitForInput(0);  // nothing waiting: returns at once
+        EXPECT_FALSE(lf::InputPending());
+    }
+    hl::Start();  // the platform leaves the closed host
+}
+
 }  // namespace
