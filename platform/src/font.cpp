@@ -63,18 +63,17 @@ bool ReadFile(const std::string& path, std::vector<unsigned char>& out) {
 
 // The file fontconfig gives for `family` at a weight, only when the match
 // really is that family in the weight class asked for.
-std::string FontconfigFile(const char* family, bool bold) {
-    static bool ready = FcInit() == FcTrue;
-    if (!ready) return {};
+std::string FontconfigFile(FcConfig* config, const char* family, bool bold) {
+    if (!config) return {};
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
     FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
     FcPatternAddInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     FcPatternDestroy(pattern);
     std::string path;
     if (match) {
@@ -124,11 +123,13 @@ void Search(FontState& s) {
     if (s.searched) return;
     s.searched = true;
     const std::string wine = "/usr/share/wine/fonts/";
+    FcConfig* config = FcInitLoadConfigAndFonts();
     const std::pair<std::string, std::string> sources[] = {
-        {FontconfigFile("Tahoma", false), FontconfigFile("Tahoma", true)},
+        {FontconfigFile(config, "Tahoma", false), FontconfigFile(config, "Tahoma", true)},
         {wine + "tahoma.ttf", wine + "tahomabd.ttf"},
-        {FontconfigFile("DejaVu Sans", false), FontconfigFile("DejaVu Sans", true)},
+        {FontconfigFile(config, "DejaVu Sans", false), FontconfigFile(config, "DejaVu Sans", true)},
     };
+    if (config) FcConfigDestroy(config);
     for (const auto& [regular, bold] : sources) {
         FontFile r, b;
         if (LoadFontFile(regular, r) && LoadFontFile(bold, b)) {
