@@ -150,5 +150,7 @@ function(_lumenfold_define_resources lib deliverable resdir absent check_sources
   add_library(${lib} OBJECT ${source})
   add_dependencies(${lib} ${lib}_check)
   target_include_directories(${lib} PRIVATE ${PROJECT_SOURCE_DIR}/platform/src)
+  # The PNG bytes are long string literals, which is fine for our compiler.
+  target_compile_options(${lib} PRIVATE ${LUMENFOLD_WARNINGS} -Wno-overlength-strings)
   target_link_libraries(${lib} PUBLIC lumenfold_platform)
 endfunction()
