@@ -250,6 +250,7 @@ TEST_F(WindowTest, ActivationSequenceAroundASecondWindow) {
             "main:down 5,10"};
     ASSERT_GE(g_log.size(), want.size());
     EXPECT_EQ(std::vector<std::string>(g_log.begin(), g_log.begin() + 5), want);
+    EXPECT_EQ(GetActiveWindow(), main);
     // The pop-up is now behind the main window; ShowWindow brings it back.
     ShowWindow(pop, SW_SHOWNORMAL);
     EXPECT_EQ(GetActiveWindow(), pop);
