@@ -74,9 +74,11 @@ public:
         free_.push_back(index);
         return out;
     }
+    // Frees every object; the slots keep counting generations, so a handle
+    // taken before the clear never resolves to a later object.
     void Clear() {
-        slots_.clear();
-        free_.clear();
+        for (uint32_t i = 1; i < slots_.size(); ++i)
+            if (slots_[i].obj) Remove(MakeHandle(kind_, slots_[i].gen, i));
     }
     template <class F>
     void ForEach(F f) const {

@@ -295,6 +295,15 @@ TEST_F(WindowTest, StaleHandlesFailHarmlessly) {
     EXPECT_EQ(BeginPaint(kid, &ps), nullptr);
 }
 
+TEST_F(WindowTest, HandlesFromBeforeAResetStayStale) {
+    HWND before = Top(u"before", 0, 0, 240, 320);
+    Start(240, 320, 96);
+    HWND after = Top(u"after", 0, 0, 240, 320);
+    EXPECT_NE(before, after);
+    EXPECT_FALSE(IsWindow(before));
+    EXPECT_TRUE(IsWindow(after));
+}
+
 TEST_F(WindowTest, AWindowDestroyedInsideItsOwnPenDownIsNotTouchedAgain) {
     HWND main = Top(u"main", 0, 0, 240, 320);
     HWND pop = Top(u"pop", 0, 80, 240, 100);
