@@ -1,6 +1,6 @@
 // Page chrome: the tab header of the Profiles page and the framed panel of
 // the pop-ups and of Profile Setup.
-#include "internal.h"
+#include "shell_internal.h"
 
 int PanelHeight = 0;
 

@@ -1,6 +1,6 @@
 // Page and pop-up dispatch: the paint dispatchers, the pop-up window and the
 // information pop-up.
-#include "internal.h"
+#include "shell_internal.h"
 
 int CurrentPage = 0;
 int PopupPage = 0;

@@ -3,7 +3,7 @@
 // creates and frees its own brushes, pens, bitmaps and memory contexts.
 #include <vector>
 
-#include "internal.h"
+#include "shell_internal.h"
 
 HFONT PageFont = nullptr;
 HDC TileDC = nullptr;

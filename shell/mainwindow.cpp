@@ -1,6 +1,6 @@
 // The main window's shared rules: full screen, activation and focus,
 // settings changes, and closing from the desktop.
-#include "internal.h"
+#include "shell_internal.h"
 
 BYTE FocusLost = 0;
 BYTE StartPageNotPainted = 1;

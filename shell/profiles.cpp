@@ -1,6 +1,6 @@
 // The profile pages: page 1 lists the three profiles and picks one, page 2
 // edits the picked profile in six fields.
-#include "internal.h"
+#include "shell_internal.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // save sequence, and the checks that make loaded records safe to use.
 #include <cstring>
 
-#include "internal.h"
+#include "shell_internal.h"
 
 PrefsRecord PrefsData{};
 alignas(4) BYTE GameStatusData[GameStatusCapacity]{};

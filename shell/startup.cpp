@@ -1,7 +1,7 @@
 // Start-up and the message loop.
 #include <cstring>
 
-#include "internal.h"
+#include "shell_internal.h"
 
 const ShellParameters* Program = nullptr;
 HINSTANCE AppInstance = nullptr;

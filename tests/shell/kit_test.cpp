@@ -244,7 +244,6 @@ TEST_F(KitTest, TheFramedPanelInEachMode) {
         SCOPED_TRACE(std::string(ProgramName(c.kind)) + " " + std::to_string(c.width));
         Boot(ProgramByKind(c.kind), c.width, c.height);
         ASSERT_TRUE(Launch());
-        MoveWindow(Main(), 0, 0, c.width, 1100, FALSE);  // room for tiles that run past the panel
         Blank(kGround);
         PanelHeight = c.panelHeight;
         DrawNow([](HDC dc) { DrawFramedPanel(dc, u""); });

@@ -243,7 +243,7 @@ TEST_F(StartupTest, ASecondStartBringsTheRunningCopyToTheFrontAndEndsWithCodeZer
         close(fromChild[0]);
         if (!InitInstance(kInstance, SW_SHOW)) _exit(3);
         hl::RunUntilIdle();
-        MoveWindow(MainWindow, 0, 0, 240, 400, TRUE);  // grown past the screen
+        MoveWindow(MainWindow, 10, 20, 200, 250, TRUE);  // moved off full screen
         hl::RunUntilIdle();
         char ready = 'R';
         if (write(fromChild[1], &ready, 1) != 1) _exit(4);
