@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_OUTLINE_H
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@ namespace {
 constexpr int kDefaultCell = 13;  // lfHeight 0
 constexpr int kMaxCell = 512;
 constexpr int kBoldWeight = 600;
+constexpr int kBoldStrikeLimit = 16;  // the largest em size with embedded strikes
 
 struct FontFile {
     std::shared_ptr<std::vector<unsigned char>> data;
@@ -166,11 +168,16 @@ void FontFace::Load(char16_t ch, Glyph& g) {
     auto face = static_cast<FT_Face>(ftFace);
     FT_UInt index = FT_Get_Char_Index(face, ch);
     // Embedded monochrome strikes are used where the font has them.
-    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+    if (index == 0 || FT_Load_Glyph(face, index, FT_LOAD_TARGET_MONO) != 0) {
         MissingGlyph(*this, g);
         return;
     }
     FT_GlyphSlot slot = face->glyph;
+    // Wine's bold face has heavy strikes for the small sizes, but its outlines
+    // are hardly heavier than the regular ones: above the strikes, thicken
+    // the strokes so that bold text stays bold in the large modes.
+    if (bold && slot->format == FT_GLYPH_FORMAT_OUTLINE && ppem > kBoldStrikeLimit)
+        FT_Outline_EmboldenXY(&slot->outline, FT_Pos(ppem * 64 / 12), 0);
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0) {
         MissingGlyph(*this, g);
         return;

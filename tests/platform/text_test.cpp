@@ -141,6 +141,20 @@ TEST_F(Text, BoldFromWeight600AndHeavierRendersLikeBold) {
     EXPECT_EQ(tm.tmWeight, FW_BOLD);
 }
 
+TEST_F(Text, BoldStaysHeavierThanRegularAtTheDoubledSizes) {
+    // The large modes ask for 2h - 1: bold must still carry clearly more ink.
+    for (int height : {15, 25, 29, 35}) {
+        Page regular(480, 40, height, FW_NORMAL), bold(480, 40, height, FW_BOLD);
+        for (Page* p : {&regular, &bold}) p->Draw(u"Question: Profiles", RECT{0, 0, 480, 40}, DT_LEFT);
+        auto ink = [](const Page& p) {
+            int n = 0;
+            for (COLORREF c : p.Pixels()) n += c != kWhite;
+            return n;
+        };
+        EXPECT_GT(ink(bold) * 10, ink(regular) * 13) << "cell " << height;
+    }
+}
+
 TEST_F(Text, AnyFaceNameMapsToTheSameFont) {
     Page p(10, 10);
     HFONT other = MakeFont(15, 400, u"Courier New");
