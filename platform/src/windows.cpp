@@ -362,7 +362,7 @@ bool ConvertInput(const InputEvent& e, MSG* out) {
             out->wParam = e.type == InputEvent::Char ? WPARAM(e.ch) : WPARAM(e.vk);
             LPARAM lp = 1;
             if (e.type == InputEvent::KeyUp) lp |= LPARAM(0xC0000000u);
-            if (e.ctrl) lp |= LPARAM(0x20000000);
+            if (e.ctrl) lp |= LPARAM(LF_KEY_CTRL);
             out->lParam = lp;
             return true;
         }
