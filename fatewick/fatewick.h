@@ -1,4 +1,5 @@
-// Fatewick: its shell parameters and its main window.
+// Fatewick: its shell parameters, its main window and the reading state that
+// the pages share.
 #pragma once
 
 #include "shell.h"
@@ -7,8 +8,81 @@ namespace fatewick {
 
 extern const ShellParameters Parameters;
 
+// ---------------------------------------------------------------------------
+// The main window (program.cpp)
+// ---------------------------------------------------------------------------
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void OnMainWindowTap(HWND window, int x, int y);
 int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+void OnPopupTap(HWND popup, int x, int y);
+// The exit box's save: both records, or "Cannot read values" when the key
+// cannot be opened.
+void SaveReadingRecords();
+
+// Pages and pop-ups of Fatewick.
+constexpr int MainPage = 0;
+constexpr int ProfilesPage = 1;
+constexpr int ProfileSetupPage = 2;
+constexpr int ThinkingPage = 3;
+constexpr int PositionPage = 4;
+constexpr int CardPage = 5;
+constexpr int ConclusionPage = 6;
+constexpr int CardDetailsPopup = 3;
+constexpr int InformationPopup = 11;
+
+constexpr int PositionCount = 10;
+constexpr int CardCount = 78;
+
+// ---------------------------------------------------------------------------
+// The reading (mainpage.cpp, thinking.cpp)
+// ---------------------------------------------------------------------------
+// The position shown on pages 4 and 5, 1..10.
+extern int CurrentPosition;
+// Per position 1..10, at index position - 1: the drawn card (CardIndex 0..77),
+// whether it lies reversed (1) or upright (0), and its score (the conclusion's).
+extern int DrawnCards[PositionCount];
+extern int ReversedFlags[PositionCount];
+extern int CardScores[PositionCount];
+
+// The level of detail in the status record: 1 Simple, 2 Advanced (any other
+// stored value selects no text).
+int DetailLevel();
+void SetDetailLevel(int level);
+
+// Page 0 and the reset every paint of it performs.
+void PaintMainMenuPage(HWND window, HDC dc);
+void ResetReading();
+
+// Page 3; its first paint of a visit draws the cards.
+void PaintThinkingPage(HWND window, HDC dc);
+// Ten distinct cards and their reversed flags from the layer's generator.
+void DrawReadingCards();
+// The card index (0..77) and the reversed flag (0, 1) of a random number 0..32767.
+int CardIndexOfRandom(int r);
+int ReversedFlagOfRandom(int r);
+
+// ---------------------------------------------------------------------------
+// The reading frame (frame.cpp) and the position page (position.cpp)
+// ---------------------------------------------------------------------------
+// Title bar, tab strip with CurrentPosition open, abandon box; reads
+// PageLayout.LandscapeShift, which the page stores first.
+void DrawReadingFrame(HDC dc);
+// The open tab at the logical left edge (before LandscapeShift).
+void DrawSelectedTab(HDC dc, LPCWSTR title, int left);
+// The tab of the strip under a logical point (x with the shift), 0 for none.
+int TabStripHit(int x, int y, int position, int shift);
+// Copies the top-left width x height pixels of a bitmap to a device point.
+void DrawBitmapUnscaled(HDC dc, int bitmapId, int width, int height, int x, int y);
+// Copies width x height pixels from a source point of a bitmap; the source
+// and destination points are logical (doubled in the large modes).
+void DrawBitmapPart(HDC dc, int bitmapId, int width, int height, int sourceX, int sourceY,
+                    int x, int y);
+
+// Page 4.
+void PaintPositionPage(HWND window, HDC dc);
+// The fixed four-line summary of a position 1..10 (empty outside).
+LPCWSTR PositionSummary(int position);
+// The detailed text of a position 1..10 at a level 1..2 (null outside).
+LPCWSTR PositionDetail(int position, int level);
 
 }  // namespace fatewick
