@@ -128,30 +128,11 @@ void OnMainWindowTap(HWND window, int x, int y) {
         y /= 2;
     }
     if (PopupPage != 0) ShowWindow(PopupWindow, SW_SHOWNORMAL);
-    switch (CurrentPage) {
-    case 1:
-        OnProfilesPageTap(window, x, y);
-        break;
-    case 2:
-        OnProfileSetupTap(window, x, y);
-        break;
-    default:
-        break;
-    }
+    OnProfilePagesTap(window, x, y);
 }
 
 int OnMainWindowCommand(HWND window, UINT, WPARAM wParam, LPARAM) {
-    int id = LOWORD(wParam);
-    switch (CurrentPage) {
-    case 1:
-        OnProfilesPageCommand(window, id);
-        break;
-    case 2:
-        OnProfileSetupCommand(window, id);
-        break;
-    default:
-        break;
-    }
+    OnProfilePagesCommand(window, LOWORD(wParam));
     return 1;
 }
 

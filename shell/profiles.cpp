@@ -317,6 +317,20 @@ void OnProfileSetupCommand(HWND window, int id) {
     ShowProfilesPage(window, 1);
 }
 
+void OnProfilePagesTap(HWND window, int x, int y) {
+    if (CurrentPage == 1)
+        OnProfilesPageTap(window, x, y);
+    else if (CurrentPage == 2)
+        OnProfileSetupTap(window, x, y);
+}
+
+void OnProfilePagesCommand(HWND window, int id) {
+    if (CurrentPage == 1)
+        OnProfilesPageCommand(window, id);
+    else if (CurrentPage == 2)
+        OnProfileSetupCommand(window, id);
+}
+
 void RebuildProfileSetupControls(HWND window) {
     if (!GetDlgItem(window, IdText1)) return;  // not created yet: the painter creates them
     WCHAR texts[6][FieldTextRoom]{};

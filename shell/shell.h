@@ -316,5 +316,9 @@ void OnProfilesPageTap(HWND window, int x, int y);
 void OnProfilesPageCommand(HWND window, int id);
 void OnProfileSetupTap(HWND window, int x, int y);
 void OnProfileSetupCommand(HWND window, int id);
+// Pages 1 and 2 as the programs' handlers route them: a tap (logical, already
+// halved) or a child control's command on the current page.
+void OnProfilePagesTap(HWND window, int x, int y);
+void OnProfilePagesCommand(HWND window, int id);
 // Re-creates Profile Setup's fields at the current layout, keeping their text.
 void RebuildProfileSetupControls(HWND window);
