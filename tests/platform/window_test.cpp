@@ -357,7 +357,26 @@ TEST_F(WindowTest, KeysGoToTheFocusOrTheActiveWindow) {
     EXPECT_EQ(g_log, want);
 }
 
-TEST(Random, ClassicGeneratorSequence) {
+TEST_F(WindowTest, FindWindowSearchesThisProcesssTopLevelWindows) {
+    HWND main = Top(u"main", 0, 0, 240, 320);
+    HWND pop = Top(u"pop", 0, 80, 240, 100);
+    Child(main, u"kid", 1310, 0, 0, 10, 10);
+    EXPECT_EQ(FindWindowW(u"Probe", u"main"), main);
+    EXPECT_EQ(FindWindowW(u"PROBE", u"pop"), pop);  // class names ignore case
+    EXPECT_EQ(FindWindowW(nullptr, u"main"), main);
+    EXPECT_EQ(FindWindowW(u"Probe", nullptr), pop);  // the frontmost of the class
+    EXPECT_EQ(FindWindowW(nullptr, u"kid"), nullptr);  // children are not searched
+    EXPECT_EQ(FindWindowW(u"Other", nullptr), nullptr);
+    DestroyWindow(pop);
+    EXPECT_EQ(FindWindowW(nullptr, u"pop"), nullptr);
+    EXPECT_EQ(FindWindowW(u"Probe", nullptr), main);
+}
+
+// The fixture's reset is a fresh process: the generator starts from state 1.
+TEST_F(WindowTest, ClassicGeneratorSequence) {
+    std::vector<int> fresh;
+    for (int i = 0; i < 4; ++i) fresh.push_back(lf::rand());
+    EXPECT_EQ(fresh, (std::vector<int>{41, 18467, 6334, 26500}));
     lf::srand(1);
     std::vector<int> got;
     for (int i = 0; i < 5; ++i) got.push_back(lf::rand());
