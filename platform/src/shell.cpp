@@ -1,6 +1,7 @@
 // Shell calls.  There is no taskbar, start icon or input panel on our screen,
 // so SHFullScreen only records, per window, the last state asked for each of
-// the three; the desktop host reads the input-panel button's state.
+// the three.  The desktop host takes typed text for the focused field at all
+// times, so it needs no input panel whether or not the button is shown.
 #include <unordered_map>
 
 #include "internal.h"
