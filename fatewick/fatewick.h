@@ -14,10 +14,6 @@ extern const ShellParameters Parameters;
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void OnMainWindowTap(HWND window, int x, int y);
 int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-void OnPopupTap(HWND popup, int x, int y);
-// The exit box's save: both records, or "Cannot read values" when the key
-// cannot be opened.
-void SaveReadingRecords();
 
 // Pages and pop-ups of Fatewick.
 constexpr int MainPage = 0;
@@ -55,8 +51,11 @@ void ResetReading();
 
 // Page 3; its first paint of a visit draws the cards.
 void PaintThinkingPage(HWND window, HDC dc);
-// Ten distinct cards and their reversed flags from the layer's generator.
+// Ten distinct cards and their reversed flags, from ReadingRandom.
 void DrawReadingCards();
+// The source of the draw's random numbers (0..32767): the layer's rand,
+// seeded by ResetReading.
+extern int (*ReadingRandom)();
 // The card index (0..77) and the reversed flag (0, 1) of a random number 0..32767.
 int CardIndexOfRandom(int r);
 int ReversedFlagOfRandom(int r);
