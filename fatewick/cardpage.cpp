@@ -1,21 +1,49 @@
-// Page 5: the card of the current position.
+// Page 5: the card of the current position under the reading frame, with
+// the back and next arrows and the "more" button of the Card Details.
 #include "cards.h"
 
 namespace fatewick {
+namespace {
+
+struct CardPageLayout {
+    int shift;
+    int cardX, cardY;   // picture, label and meaning
+    int homeX, homeY;   // back arrow; next arrow at +36, "more" at -72
+    int iconX, iconY;   // reversed icon; pair icon at +36
+};
+constexpr CardPageLayout Tall = {0, 4, 60, 166, 286, 2, 286};       // modes 1, 3
+constexpr CardPageLayout Square = {0, 4, 44, 166, 212, 2, 212};     // modes 5, 6
+constexpr CardPageLayout Landscape = {40, 44, 44, 206, 212, 42, 212};  // modes 2, 4
+
+const CardPageLayout& LayoutOfMode() {
+    if (ScreenMode == 2 || ScreenMode == 4) return Landscape;
+    if (ScreenMode == 5 || ScreenMode == 6) return Square;
+    return Tall;
+}
+
+constexpr ModeBitmap NextArrow = {522, 523, 32, 28};
+constexpr ModeBitmap BackArrow = {516, 517, 32, 28};
+constexpr ModeBitmap MoreButton = {520, 521, 68, 28};
+
+}  // namespace
 
 void PaintCardPage(HWND, HDC dc) {
     if (ScreenMode < 1 || ScreenMode > 6) return;
-    const bool landscape = ScreenMode == 2 || ScreenMode == 4;
-    const bool tall = ScreenMode == 1 || ScreenMode == 3;
-    PageLayout.LandscapeShift = landscape ? 40 : 0;
-    PageLayout.HomeX = landscape ? 206 : 166;
-    PageLayout.HomeY = tall ? 286 : 212;
+    const CardPageLayout& layout = LayoutOfMode();
+    PageLayout.HeaderX = layout.cardX;
+    PageLayout.HeaderY = layout.cardY;
+    PageLayout.LandscapeShift = layout.shift;
+    PageLayout.HomeX = layout.homeX;
+    PageLayout.HomeY = layout.homeY;
+    PageLayout.NextX = layout.iconX;
+    PageLayout.NextY = layout.iconY;
+
     DrawReadingFrame(dc);
-    const bool large = IsLargeMode();
-    DrawTransparentBitmap(dc, large ? 523 : 522, large ? 64 : 32, large ? 56 : 28,
-                          PageLayout.HomeX + 36, PageLayout.HomeY, 255, 204, 255);
-    DrawTransparentBitmap(dc, large ? 517 : 516, large ? 64 : 32, large ? 56 : 28,
-                          PageLayout.HomeX, PageLayout.HomeY, 255, 204, 255);
+    DrawCardView(dc);
+
+    DrawModeBitmap(dc, NextArrow, layout.homeX + 36, layout.homeY, true);
+    DrawModeBitmap(dc, BackArrow, layout.homeX, layout.homeY, true);
+    DrawModeBitmap(dc, MoreButton, layout.homeX - 72, layout.homeY, true);
 }
 
 }  // namespace fatewick
