@@ -138,6 +138,36 @@ TEST_F(PopupTest, TheCloseBoxAndTheOkButtonCloseThePopup) {
     }
 }
 
+TEST_F(PopupTest, OnlyTheProgramsOwnOkIdClosesItsInformationPopup) {
+    struct Case {
+        ProgramKind kind;
+        int okId, otherId;
+    } cases[] = {{ProgramInnerscope, IdButton1, IdButton2},
+                 {ProgramCreaseway, IdButton1, IdButton2},
+                 {ProgramFatewick, IdButton2, IdButton1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ProgramName(c.kind));
+        LaunchOn(ProgramByKind(c.kind), kMenuPage);
+        TestPainter = [](HWND popup, HDC dc) { PaintInfoPopup(popup, dc, u"Information:", nullptr); };
+        StringCchCopyW(TextBuffer, TextBufferSize, u"Composed text");
+        PopupPage = kDrawPage;
+        PopupSubState = 0;
+        ASSERT_EQ(CreatePopupWindow(AppInstance, 0, 38, 240, 240), 1);
+        hl::RunUntilIdle();
+        auto ok = hl::FindByText(u"OK");
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(GetDlgCtrlID(ok->hwnd), c.okId);
+        EXPECT_EQ(hl::FindById(IdText1)->text, u"Composed text");
+        SendMessageW(PopupWindow, WM_COMMAND, WPARAM(c.otherId), 0);
+        hl::RunUntilIdle();
+        EXPECT_EQ(PopupPage, kDrawPage);
+        EXPECT_TRUE(IsWindow(PopupWindow));
+        RECT r = ok->screenRect;
+        hl::Tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        ExpectClosed();
+    }
+}
+
 TEST_F(PopupTest, TheKeysScrollTheOpenViewAndNothingOnceItIsGone) {
     LaunchOn(fatewick::Parameters, kMenuPage);
     OpenInformation();
