@@ -7,6 +7,7 @@
 PrefsRecord PrefsData{};
 alignas(4) BYTE GameStatusData[GameStatusCapacity]{};
 LPCWSTR RegistryKeyPath = nullptr;
+HKEY SettingsKey = nullptr;
 const LPCWSTR PrefsValueName = u"Prefs";
 const LPCWSTR GameStatusValueName = u"GameStatus";
 
@@ -14,10 +15,21 @@ bool RegistryFailureReported = false;
 
 namespace {
 
-LONG OpenSettingsKey(HKEY* key) {
+// Opens the key into SettingsKey; on failure SettingsKey stays null.
+bool OpenSettingsKey() {
     DWORD disposition = 0;
-    return RegCreateKeyExW(HKEY_CURRENT_USER, RegistryKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
-                           KEY_ALL_ACCESS, nullptr, key, &disposition);
+    HKEY key = nullptr;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, RegistryKeyPath, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_ALL_ACCESS, nullptr, &key, &disposition) != ERROR_SUCCESS)
+        return false;
+    SettingsKey = key;
+    return true;
+}
+
+LONG CloseSettingsKey() {
+    LONG result = RegCloseKey(SettingsKey);
+    SettingsKey = nullptr;
+    return result;
 }
 
 // Reads a REG_BINARY value of at most `size` bytes into `record`; anything
@@ -110,14 +122,14 @@ void SanitizeStoredRecords() {
 
 void LoadStoredRecords() {
     const ShellParameters& p = *Program;
-    HKEY key = nullptr;
-    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
+    if (!OpenSettingsKey()) {
         ReportRegistryFailure();
     } else {
         if (p.hasPrefs)
-            ReadRecordValue(key, PrefsValueName, reinterpret_cast<BYTE*>(&PrefsData), PrefsRecordSize);
-        ReadRecordValue(key, GameStatusValueName, GameStatusData, p.gameStatusSize);
-        RegCloseKey(key);
+            ReadRecordValue(SettingsKey, PrefsValueName, reinterpret_cast<BYTE*>(&PrefsData),
+                            PrefsRecordSize);
+        ReadRecordValue(SettingsKey, GameStatusValueName, GameStatusData, p.gameStatusSize);
+        CloseSettingsKey();
     }
     SeedGameStatus();
     if (p.hasPrefs) SeedPrefs();
@@ -126,19 +138,18 @@ void LoadStoredRecords() {
 
 void SaveStoredRecords() {
     const ShellParameters& p = *Program;
-    HKEY key = nullptr;
-    if (OpenSettingsKey(&key) != ERROR_SUCCESS) {
+    if (!OpenSettingsKey()) {
         ReportRegistryFailure();
         return;
     }
     bool written = true;
     if (p.hasPrefs)
-        written = RegSetValueExW(key, PrefsValueName, 0, REG_BINARY,
+        written = RegSetValueExW(SettingsKey, PrefsValueName, 0, REG_BINARY,
                                  reinterpret_cast<const BYTE*>(&PrefsData),
                                  PrefsRecordSize) == ERROR_SUCCESS;
-    if (RegSetValueExW(key, GameStatusValueName, 0, REG_BINARY, GameStatusData,
+    if (RegSetValueExW(SettingsKey, GameStatusValueName, 0, REG_BINARY, GameStatusData,
                        DWORD(p.gameStatusSize)) != ERROR_SUCCESS)
         written = false;
-    if (RegCloseKey(key) != ERROR_SUCCESS) written = false;
+    if (CloseSettingsKey() != ERROR_SUCCESS) written = false;
     if (!written) ReportRegistryFailure();
 }

@@ -166,6 +166,8 @@ void InvalidateScaledRect(HWND window, int left, int top, int right, int bottom)
 extern PrefsRecord PrefsData;
 extern BYTE GameStatusData[GameStatusCapacity];
 extern LPCWSTR RegistryKeyPath;
+// The open key while a load or a save runs; null at any other time.
+extern HKEY SettingsKey;
 extern const LPCWSTR PrefsValueName;
 extern const LPCWSTR GameStatusValueName;
 

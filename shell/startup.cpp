@@ -95,6 +95,7 @@ void ResetShell() {
     PrefsData = PrefsRecord{};
     std::memset(GameStatusData, 0, sizeof GameStatusData);
     RegistryKeyPath = nullptr;
+    SettingsKey = nullptr;
     RegistryFailureReported = false;
     PageFont = nullptr;
     ClearRetiredFonts();

@@ -214,6 +214,7 @@ TEST_F(RecordsTest, TheSaveWritesBothRecordsByteForByte) {
         SaveStoredRecords();
         EXPECT_EQ(StoredValue(GameStatusValueName), status);
         EXPECT_TRUE(hl::Boxes().empty());
+        EXPECT_EQ(SettingsKey, nullptr);  // the key is open only inside a save
     }
 }
 
@@ -258,6 +259,7 @@ TEST_F(RecordsTest, ARegistryThatCannotBeOpenedIsReportedOnceAndNeverUsed) {
         hl::RunUntilIdle();
         EXPECT_EQ(hl::Boxes().size(), 1u);
         EXPECT_EQ(hl::UnansweredBoxes(), 0);
+        EXPECT_EQ(SettingsKey, nullptr);  // no failed handle is kept
 
         lf::registry::ClearFailures();
         EXPECT_EQ(StoredValue(GameStatusValueName), stored);  // nothing was written
