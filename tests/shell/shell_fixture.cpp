@@ -73,6 +73,8 @@ void ShellTest::SetUp() {
 }
 
 void ShellTest::TearDown() {
+    // A box that came with no queued answer is a fault of the flow under test.
+    EXPECT_EQ(hl::UnansweredBoxes(), 0) << "a message box came with no queued answer";
     TestPainter = nullptr;
     lf::registry::ClearFailures();
     hl::Start({.width = 240, .height = 320, .dataDir = dataDir_});  // drops every window
