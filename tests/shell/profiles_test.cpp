@@ -252,7 +252,9 @@ TEST_F(ProfilesTest, TheBackArrowAndTheActionButtonLeaveThePage) {
         EXPECT_EQ(CurrentPage, c.page);
         EXPECT_FALSE(IsWindow(button));
         // Fatewick's own pages build their controls as soon as they paint.
-        if (c.kind != ProgramFatewick) EXPECT_EQ(PageControlsCreated, 0);
+        if (c.kind != ProgramFatewick) {
+            EXPECT_EQ(PageControlsCreated, 0);
+        }
         if (c.panel) {
             EXPECT_EQ(PanelHeight, c.panel);
         }
