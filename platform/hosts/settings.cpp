@@ -77,10 +77,7 @@ bool ReadSettings(const EnvLookup& env, const char* argv0, Settings* out, std::s
     } else if (host == "headless") {
         s.headless = true;
     } else if (host == "sdl") {
-        if (!s.script.empty()) {
-            *error = "LUMENFOLD_SCRIPT runs on the headless host, but LUMENFOLD_HOST is \"sdl\"";
-            return false;
-        }
+        s.headless = !s.script.empty();  // a script always runs on the headless host
     } else {
         *error = "LUMENFOLD_HOST must be \"sdl\" or \"headless\", not \"" + host + "\"";
         return false;

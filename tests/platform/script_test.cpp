@@ -239,11 +239,17 @@ TEST(ScriptRun, ScreenAndPixelsPerInchComeFromTheEnvironment) {
     }
 }
 
+TEST(ScriptRun, AScriptRunsHeadlessWhateverTheHostSetting) {
+    ProbeRun run = RunProbe("", {{"HOST", "sdl"}}, true);
+    EXPECT_EQ(run.exitCode, 7) << run.err;
+    EXPECT_TRUE(InOrder(run.out, {"start 480x640 dpi 192", "quit 7"})) << run.out;
+}
+
 TEST(ScriptRun, BadSettingsStopBeforeTheProgramStarts) {
     const std::map<std::string, std::string> cases[] = {
         {{"SCREEN", "480by640"}}, {{"SCREEN", "0x640"}}, {{"SCREEN", "480x"}},
         {{"DPI", "0"}},           {{"DPI", "96dpi"}},    {{"ZOOM", "-1"}},
-        {{"HOST", "x11"}},        {{"HOST", "sdl"}},  // a script runs headless only
+        {{"HOST", "x11"}},
     };
     for (const auto& settings : cases) {
         ProbeRun run = RunProbe("tap 1 1\n", settings);
