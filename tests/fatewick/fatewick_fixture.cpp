@@ -172,6 +172,19 @@ void FatewickTest::ToFirstPosition(const std::vector<int>& numbers) {
     OkToPosition();
 }
 
+void FatewickTest::DrawNow(const std::function<void(HDC)>& draw) {
+    HDC dc = GetDC(MainWindow);
+    draw(dc);
+    ReleaseDC(MainWindow, dc);
+}
+
+void FatewickTest::ShowPage(int page) {
+    CurrentPage = page;
+    PageControlsCreated = 0;
+    InvalidateRect(MainWindow, nullptr, FALSE);
+    hl::RunUntilIdle();
+}
+
 std::vector<BYTE> FatewickTest::StoredValue(LPCWSTR name) {
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, Program->registryKeyPath, 0, KEY_READ, &key) !=

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -88,6 +89,13 @@ protected:
 
     std::vector<BYTE> StoredValue(LPCWSTR name);
     void StoreValue(LPCWSTR name, const std::vector<BYTE>& bytes);
+
+    // Draws with a window DC of the main window (outside any paint).
+    void DrawNow(const std::function<void(HDC)>& draw);
+    // Shows a page as the page machine does (controls created afresh) and paints it.
+    void ShowPage(int page);
+    // The screen's pixel at a device point, 0xRRGGBB.
+    uint32_t At(int x, int y) const { return hl::Pixel(x, y); }
 
     HWND Main() const { return MainWindow; }
     int Level() const { return fatewick::DetailLevel(); }
