@@ -100,18 +100,20 @@ TEST_P(FlowTest, AReadingFromTheMainPageToTheConclusionAndBack) {
     EXPECT_EQ(CurrentPage, ConclusionPage);
 
     // "Back" shows the card of position 10 again, the next arrow the conclusion.
-    SendMessageW(Main(), WM_COMMAND, IdButton2, 0);
+    EXPECT_EQ(TextOf(Control(IdButton2)), u"Back");
+    Click(IdButton2);
     EXPECT_EQ(CurrentPage, CardPage);
     EXPECT_EQ(CurrentPosition, 10);
-    hl::RunUntilIdle();
+    EXPECT_EQ(Control(IdButton2), nullptr);
+    EXPECT_EQ(Control(IdButton3), nullptr);
     TapNextArrow();
     EXPECT_EQ(CurrentPage, ConclusionPage);
 
     // "Finish" ends on the main page, which starts a fresh reading with the
     // level now checked on Simple.
     CardScores[3] = 7;
-    SendMessageW(Main(), WM_COMMAND, IdButton3, 0);
-    hl::RunUntilIdle();
+    EXPECT_EQ(TextOf(Control(IdButton3)), u"Finish");
+    Click(IdButton3);
     EXPECT_EQ(CurrentPage, MainPage);
     EXPECT_EQ(CurrentPosition, 1);
     EXPECT_EQ(CardScores[3], 0);
@@ -197,6 +199,61 @@ TEST_P(FlowTest, TheAbandonQuestionAnsweredNoThenYes) {
     TapAbandonBox();
     EXPECT_EQ(CurrentPage, MainPage);
     EXPECT_EQ(CountControls(IdText1), 0);
+    EXPECT_EQ(hl::UnansweredBoxes(), 0);
+}
+
+TEST_P(FlowTest, TheCardPageIconsAndMore) {
+    // Position 1 the Ten of Pentacles, reversed, with The World at position
+    // 2: a pair; position 2 upright.
+    ToFirstPosition(PlainDraw({24, 0, 3, 4, 5, 6, 7, 8, 9, 10}, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    TapNextArrow();
+    ASSERT_EQ(CurrentPage, CardPage);
+    ASSERT_EQ(ShownReversed, 1);
+    ASSERT_NE(PairFound, 0);
+    const int nx = Shift() + 2, ny = HomeY();
+
+    // The reversed icon, its right edge included; then the pair icon.
+    hl::QueueAnswer(IDOK);
+    TapAt(nx + 36, ny + 14);
+    ASSERT_EQ(hl::Boxes().size(), 1u);
+    EXPECT_EQ(hl::Boxes()[0].caption, u"Reversed Card");
+    EXPECT_EQ(hl::Boxes()[0].text,
+              u"This card is REVERSED.\nIf you don't know what this means, click on 'more'.");
+    EXPECT_EQ(hl::Boxes()[0].type, UINT(MB_ICONINFORMATION));
+    hl::QueueAnswer(IDOK);
+    TapAt(nx + 37, ny + 14);
+    ASSERT_EQ(hl::Boxes().size(), 2u);
+    EXPECT_EQ(hl::Boxes()[1].caption, u"Pair of Cards");
+    EXPECT_EQ(hl::Boxes()[1].text,
+              u"This CARD MATCHES with another card, according the Celtic Cross Spread rules. "
+              u"\nTo read about it click on 'more'.");
+    EXPECT_EQ(CurrentPage, CardPage);
+
+    // "more" opens the Card Details over the page; while it is open the
+    // page's taps do nothing.
+    TapAt(Shift() + 94 + 34, ny + 14);
+    ASSERT_EQ(PopupPage, CardDetailsPopup);
+    RECT r = RectOf(PopupWindow);
+    const bool tall = ScreenMode == 1 || ScreenMode == 3;
+    EXPECT_EQ(r.top, tall ? Device(60) : 0);
+    EXPECT_EQ(r.bottom - r.top, Device(tall ? 260 : 240));
+    TapNextArrow();
+    EXPECT_EQ(CurrentPage, CardPage);
+    EXPECT_EQ(CurrentPosition, 1);
+    Click(IdButton2, PopupWindow);
+    EXPECT_EQ(PopupPage, 0);
+
+    // An upright card without a pair (a Cups card at position 3): no boxes.
+    TapTab(3);
+    TapNextArrow();
+    ASSERT_EQ(CurrentPage, CardPage);
+    ASSERT_EQ(CurrentPosition, 3);
+    ASSERT_EQ(ShownReversed, 0);
+    ASSERT_EQ(PairFound, 0);
+    TapAt(nx + 10, ny + 14);
+    TapAt(nx + 50, ny + 14);
+    EXPECT_EQ(CurrentPage, CardPage);
+    EXPECT_EQ(hl::Boxes().size(), 2u);
     EXPECT_EQ(hl::UnansweredBoxes(), 0);
 }
 
