@@ -320,6 +320,21 @@ TEST_P(ReadingTest, TheDetailsPopupIsBuiltOnceAndFollowsTheLevel) {
     EXPECT_EQ(CurrentPage, CardPage);
 }
 
+TEST_F(FatewickTest, EveryBitmapOfTheCardSideIsThereAtItsSize) {
+    Start();
+    const auto expectSize = [](int id, int width, int height) {
+        const SIZE size = BitmapSize(id);
+        EXPECT_EQ(size.cx, width) << "bitmap " << id;
+        EXPECT_EQ(size.cy, height) << "bitmap " << id;
+    };
+    for (int card = 0; card < CardCount; ++card) expectSize(CardPictureId(card), 120, 212);
+    for (int id = 557; id <= 563; ++id) expectSize(id, 56, 56);
+    for (auto [small, width] : {std::pair{516, 32}, {522, 32}, {520, 68}, {544, 36}, {546, 36}}) {
+        expectSize(small, width, 28);
+        expectSize(small + 1, 2 * width, 56);
+    }
+}
+
 const ScreenCase kSquare{"mode 5", 240, 240, 96};
 
 INSTANTIATE_TEST_SUITE_P(Screens, ReadingTest,
