@@ -2,6 +2,7 @@
 // every position with its picture, label and icons, the icons' boxes, the
 // Card Details, the conclusion with its verdict, Back and on again, Finish.
 #include "fatewick_fixture.h"
+#include "gdi_private.h"
 #include "picture_check.h"
 
 namespace fwtest {
@@ -332,6 +333,49 @@ TEST_F(FatewickTest, EveryBitmapOfTheCardSideIsThereAtItsSize) {
     for (auto [small, width] : {std::pair{516, 32}, {522, 32}, {520, 68}, {544, 36}, {546, 36}}) {
         expectSize(small, width, 28);
         expectSize(small + 1, 2 * width, 56);
+    }
+}
+
+TEST_F(FatewickTest, TheMeaningIsInTahoma14WhateverFontCameBefore) {
+    for (const ScreenCase& screen : {kPortrait, kLarge}) {
+        SCOPED_TRACE(screen.name);
+        Start(screen);
+        PageLayout.HeaderX = 4;
+        PageLayout.HeaderY = 60;
+        PageLayout.LandscapeShift = 0;
+        LOGFONTW wide{};
+        wide.lfHeight = 30;
+        wide.lfWeight = 900;
+        HFONT caller = CreateFontIndirectW(&wide);
+        DrawNow([&](HDC dc) {
+            HGDIOBJ original = SelectObject(dc, caller);
+            ShownCard = 14;
+            DrawCardContent(dc);
+            // PageFont is left selected: Tahoma 14 (27 in the large modes), weight 400.
+            EXPECT_EQ(SelectObject(dc, caller), PageFont);
+            const lf::GdiObject* object = lf::GetGdiObject(PageFont);
+            ASSERT_TRUE(object && object->type == lf::GdiObject::Font);
+            const LOGFONTW& font = static_cast<const lf::FontObject*>(object)->log;
+            EXPECT_EQ(u16string(font.lfFaceName), u"Tahoma");
+            EXPECT_EQ(font.lfHeight, IsLargeMode() ? 27 : 14);
+            EXPECT_EQ(font.lfWeight, 400);
+            EXPECT_TRUE(BitmapOnScreen(CardPictureId(14), ScaledX(4), ScaledY(60), ScaledX(120),
+                                       ScaledY(212)));
+
+            // A card outside the deck draws nothing and leaves the font alone
+            // (the page's buttons stand right of x 156).
+            const int s = IsLargeMode() ? 2 : 1;
+            const RECT area{0, 0, 156 * s, 300 * s};
+            FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+            HFONT pageFont = PageFont;
+            ShownCard = 78;
+            DrawCardContent(dc);
+            EXPECT_EQ(PageFont, pageFont);
+            EXPECT_EQ(SelectObject(dc, original), caller);
+            EXPECT_EQ(CountColour(0xFFFFFF, 0, 0, 156 * s, 300 * s), 156 * s * 300 * s);
+        });
+        ShownCard = 0;
+        DeleteObject(caller);
     }
 }
 
