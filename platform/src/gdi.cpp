@@ -581,6 +581,12 @@ BOOL DeleteObject(HGDIOBJ object) {
 }
 
 int GetObjectW(HGDIOBJ object, int size, LPVOID out) {
+    if (FontObject* font = ObjAs<FontObject>(object, GdiObject::Font)) {
+        if (!out) return int(sizeof(LOGFONTW));
+        if (size < int(sizeof(LOGFONTW))) return 0;
+        std::memcpy(out, &font->log, sizeof(LOGFONTW));
+        return int(sizeof(LOGFONTW));
+    }
     BitmapObject* bmp = ObjAs<BitmapObject>(object, GdiObject::Bitmap);
     if (!bmp) return 0;
     if (!out) return int(sizeof(BITMAP));

@@ -165,6 +165,19 @@ TEST_F(Text, AnyFaceNameMapsToTheSameFont) {
     DeleteObject(other);
 }
 
+TEST_F(Text, GetObjectDescribesAFontAsItWasCreated) {
+    HFONT f = MakeFont(29, FW_BLACK);
+    LOGFONTW lf{};
+    EXPECT_EQ(GetObjectW(f, 0, nullptr), int(sizeof lf));
+    EXPECT_EQ(GetObjectW(f, int(sizeof lf) - 1, &lf), 0);
+    ASSERT_EQ(GetObjectW(f, int(sizeof lf), &lf), int(sizeof lf));
+    EXPECT_EQ(lf.lfHeight, 29);
+    EXPECT_EQ(lf.lfWeight, FW_BLACK);
+    EXPECT_EQ(std::u16string(lf.lfFaceName), u"Tahoma");
+    DeleteObject(f);
+    EXPECT_EQ(GetObjectW(f, int(sizeof lf), &lf), 0);  // stale
+}
+
 TEST_F(Text, GlyphsTakeTheExactTextColour) {
     Page p(100, 20);
     p.Draw(u"Ink Jq", RECT{0, 0, 100, 20}, DT_LEFT);
