@@ -223,6 +223,40 @@ TEST_F(PagesTest, PositionPageTextsAtBothLevels) {
     EXPECT_EQ(std::u16string(PositionSummary(0)), u"");
 }
 
+// The pictures and pieces of the pages up to the position page, at the
+// sizes their painters copy them with (a smaller bitmap leaves a gap, a
+// larger one is cut).
+TEST_F(PagesTest, EveryBitmapOfThePagesIsThereAtItsSize) {
+    Start();
+    struct Size {
+        int id, width, height;
+    } sizes[] = {
+        // The framed panel, small and large.
+        {578, 240, 26}, {574, 4, 30}, {576, 4, 30}, {572, 240, 4},
+        {437, 480, 52}, {575, 8, 60}, {577, 8, 60}, {573, 480, 8},
+        // The tab strip's plain tab and the open tab's corners.
+        {566, 15, 24}, {567, 30, 48}, {564, 4, 30}, {568, 4, 30}, {565, 8, 60}, {569, 8, 60},
+        // The exit and abandon box, the icon strip, the Profiles page's arrow and icons.
+        {542, 17, 17}, {543, 34, 34}, {548, 64, 20}, {549, 128, 40},
+        {553, 28, 14}, {554, 56, 28}, {555, 50, 29}, {556, 100, 58},
+        // The main page's and the thinking page's pictures.
+        {551, 174, 176}, {552, 348, 352}, {540, 146, 112}, {541, 292, 224},
+        {570, 100, 140}, {571, 200, 280},
+        // The large position page's plain spread and its overlays.
+        {526, 224, 224}, {528, 28, 64}, {530, 49, 27}, {532, 28, 49},
+    };
+    for (const Size& s : sizes) {
+        const SIZE size = BitmapSize(s.id);
+        EXPECT_EQ(size.cx, s.width) << "bitmap " << s.id;
+        EXPECT_EQ(size.cy, s.height) << "bitmap " << s.id;
+    }
+    for (int id : {527, 529, 531, 533, 534, 535, 536, 537, 538, 539}) {
+        const SIZE size = BitmapSize(id);
+        EXPECT_EQ(size.cx, 112) << "bitmap " << id;
+        EXPECT_EQ(size.cy, 112) << "bitmap " << id;
+    }
+}
+
 // A settings change (here the screen turning) takes each page's controls
 // away and its next paint builds them once, in the new layout.
 TEST_F(PagesTest, ARotationRebuildsEachPagesControlsOnce) {
