@@ -257,6 +257,53 @@ TEST_P(FlowTest, TheCardPageIconsAndMore) {
     EXPECT_EQ(hl::UnansweredBoxes(), 0);
 }
 
+// The tap rectangles include both of their edges, and a point just
+// outside them does nothing.
+TEST_P(FlowTest, TheTapRectanglesEndAtTheirEdges) {
+    const int s = Shift(), hx = PageLayout.HeaderX, hy = PageLayout.HeaderY;
+    for (auto [x, y] : {std::pair{hx + 33, hy + 10}, {hx + 50, hy + 21}, {s + 239, 12},
+                        {s + 229, 3}, {s + 229, 22}})
+        TapAt(x, y);
+    EXPECT_EQ(PopupPage, 0);
+    EXPECT_FALSE(hl::QuitPosted());
+    TapAt(hx + 66, hy + 20);
+    ASSERT_EQ(PopupPage, InformationPopup);
+    Click(IdButton2, PopupWindow);
+    ASSERT_EQ(PopupPage, 0);
+
+    // The arrows, between them and at their far corners, from position 2.
+    ToFirstPosition(PlainDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    TapTab(2);
+    const int bx = HomeX(), by = HomeY();
+    const int bottom = by + (IsLandscapeMode() ? 27 : 28);  // y 240 is off the landscape screen
+    for (int x : {bx - 1, bx + 33, bx + 35, bx + 69}) TapAt(x, by + 14);
+    EXPECT_EQ(CurrentPage, PositionPage);
+    EXPECT_EQ(CurrentPosition, 2);
+    TapAt(bx + 32, bottom);
+    EXPECT_EQ(CurrentPage, CardPage);
+    EXPECT_EQ(CurrentPosition, 1);
+    TapAt(bx + 36, by);
+    EXPECT_EQ(CurrentPage, PositionPage);
+    EXPECT_EQ(CurrentPosition, 2);
+    TapAt(bx + 68, bottom);
+    ASSERT_EQ(CurrentPage, CardPage);
+
+    // The abandon box, twice the shift from 222 to 239, y 10 to 27.
+    for (auto [x, y] : {std::pair{2 * s + 221, 18}, {2 * s + 230, 9}, {2 * s + 230, 28}})
+        TapAt(x, y);
+    EXPECT_TRUE(hl::Boxes().empty());
+    hl::QueueAnswer(IDNO);
+    TapAt(2 * s + 239, 27);
+    hl::QueueAnswer(IDYES);
+    TapAt(2 * s + 222, 10);
+    EXPECT_EQ(hl::Boxes().size(), 2u);
+    ASSERT_EQ(CurrentPage, MainPage);
+
+    // The exit box's far corner.
+    TapAt(s + 238, 21);
+    EXPECT_TRUE(hl::QuitPosted());
+}
+
 TEST_P(FlowTest, TheInformationPopupClosesByOkAndByItsCloseBox) {
     for (bool byOk : {true, false}) {
         SCOPED_TRACE(byOk ? "OK" : "close box");
