@@ -214,9 +214,7 @@ void RaiseTopLevel(HWND h) {
             break;
         }
     size_t cur = size_t(it - g_zorder.begin());
-    if (cur <= pos) {
-        if (cur == pos) return;
-    }
+    if (cur == pos) return;
     // What the windows now behind it covered of it becomes visible.
     Region before = VisibleRegion(h);
     g_zorder.erase(g_zorder.begin() + cur);
