@@ -117,7 +117,10 @@ int main(int argc, char** argv) {
         << ", " << bitmapCount << ", " << (iconCount ? "kIcons" : "nullptr") << ", " << iconCount
         << ", kAccels, 1};\n\n"
         << "struct Registrar {\n    Registrar() { lf::RegisterResources(&kSet); }\n} registrar;\n\n"
-        << "}  // namespace\n";
+        << "}  // namespace\n\n"
+        << "// For a process that links several programs' sets (the benchmark) and\n"
+        << "// chooses which one is registered.\n"
+        << "const lf::ResourceSet* LfResourceSet_" << deliverable << "() { return &kSet; }\n";
     if (!out.flush()) return Fail(outPath + ": cannot be written");
     return 0;
 }
