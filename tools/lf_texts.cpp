@@ -11,7 +11,8 @@
 //   @@ 0                         entry 0 starts; its text is the lines up to the
 //   First line of the text.      next "@@" line, trailing blank lines dropped
 //   @@ 1
-//   ...
+//   ## a note beside an entry  lines starting "##" are notes anywhere in the
+//   ...                         file (sources, checks) and never part of a text
 //
 // Each entry number 0..count-1 appears exactly once.  The header declares
 // `extern const WCHAR* const <name>[<count>];` and `<name>Count`; the source
@@ -111,6 +112,7 @@ Set Parse(const std::string& path) {
         ++lineNo;
         std::string where = path + ":" + std::to_string(lineNo);
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.rfind("##", 0) == 0) continue;
         if (line.rfind("@@", 0) == 0) {
             finish();
             std::string num = line.substr(2);
