@@ -13,6 +13,9 @@
 //   @@ 1
 //   ## a note beside an entry  lines starting "##" are notes anywhere in the
 //   ...                         file (sources, checks) and never part of a text
+//   \                           a line of one backslash is an empty line that is
+//                               kept, also at the end of a text (a text that ends
+//                               in a line break)
 //
 // Each entry number 0..count-1 appears exactly once.  The header declares
 // `extern const WCHAR* const <name>[<count>];` and `<name>Count`; the source
@@ -103,7 +106,7 @@ Set Parse(const std::string& path) {
         std::string text;
         for (size_t i = 0; i < lines.size(); ++i) {
             if (i) text += set.breakSeq;
-            text += lines[i];
+            if (lines[i] != "\\") text += lines[i];
         }
         set.entries[current] = text;
         lines.clear();

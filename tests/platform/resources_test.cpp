@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -265,3 +268,21 @@ TEST(ResourceCheck, FindsMissingIdsAndWrongSizes) {
 }
 
 }  // namespace
+
+// The prose compiler: notes are dropped, trailing blank lines are dropped,
+// and a lone backslash keeps an empty line (also at the end of a text).
+TEST(ProseCompiler, NotesKeptEmptyLinesAndBreaks) {
+    std::string dir = ::testing::TempDir();
+    std::string h = dir + "/prose_fixture.h", cpp = dir + "/prose_fixture.cpp";
+    std::string cmd = std::string(LF_TEXTS) + " " + h + " " + cpp + " " + LF_TEST_SOURCE_DIR +
+                      "/texts/ProseFixture.txt 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    std::ifstream in(cpp);
+    std::stringstream all;
+    all << in.rdbuf();
+    std::string source = all.str();
+    EXPECT_NE(source.find(R"(u"One line.\r\n\r\nAnother, after an empty line.")"), std::string::npos) << source;
+    EXPECT_NE(source.find(R"(u"\r\nStarts with a break and ends with two.\r\n\r\n")"), std::string::npos) << source;
+    EXPECT_NE(source.find(R"(u"Plain.")"), std::string::npos) << source;
+    EXPECT_EQ(source.find("note"), std::string::npos) << source;
+}
