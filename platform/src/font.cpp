@@ -1,7 +1,10 @@
 // Fonts: every face name maps to the layer's Tahoma (fontconfig's, else
 // Wine's free one, else DejaVu Sans), rendered by FreeType hinted and
 // monochrome.  Faces are cached by weight class and cell height; each face
-// caches its glyphs as horizontal runs and its integer advances.
+// caches its glyphs as horizontal runs and its integer advances.  Bold stays
+// bold at every size: embedded strikes or hinted outlines whose strokes are
+// no heavier than the regular ones are overstruck, and large outlines are
+// thickened.
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -27,6 +30,7 @@ constexpr int kDefaultCell = 13;  // lfHeight 0
 constexpr int kMaxCell = 512;
 constexpr int kBoldWeight = 600;
 constexpr int kBoldStrikeLimit = 16;  // the largest em size with embedded strikes
+constexpr int kOverstrikeFrom = 10;   // the smallest em size a bold overstrike suits
 
 struct FontFile {
     std::shared_ptr<std::vector<unsigned char>> data;
@@ -182,7 +186,8 @@ void FontFace::Load(char16_t ch, Glyph& g) {
         MissingGlyph(*this, g);
         return;
     }
-    g.advance = int((slot->advance.x + 32) >> 6);
+    // An overstruck glyph is one pixel wider, and so is its advance.
+    g.advance = int((slot->advance.x + 32) >> 6) + (overstrike_ ? 1 : 0);
     const FT_Bitmap& bm = slot->bitmap;
     for (unsigned row = 0; row < bm.rows; ++row) {
         const unsigned char* line = bm.buffer + ptrdiff_t(row) * bm.pitch;
@@ -198,11 +203,33 @@ void FontFace::Load(char16_t ch, Glyph& g) {
             }
             unsigned start = c;
             while (c < bm.width && on(c)) ++c;
-            g.runs.push_back(Glyph::Run{int16_t(y), int16_t(slot->bitmap_left + int(start)),
-                                        int16_t(slot->bitmap_left + int(c))});
+            int x0 = slot->bitmap_left + int(start);
+            int x1 = slot->bitmap_left + int(c) + (overstrike_ ? 1 : 0);
+            // An overstruck run may now touch the one before it: one run.
+            if (overstrike_ && !g.runs.empty() && g.runs.back().y == y && g.runs.back().x1 >= x0)
+                g.runs.back().x1 = int16_t(x1);
+            else
+                g.runs.push_back(Glyph::Run{int16_t(y), int16_t(x0), int16_t(x1)});
         }
     }
 }
+
+void FontFace::Overstrike() {
+    overstrike_ = true;
+    for (Glyph& g : latin_) g = Glyph{};
+    other_.clear();
+}
+
+namespace {
+
+// The width of the stem of 'l', the plainest vertical stroke of a face.
+int StemWidth(FontFace& face) {
+    int widest = 0;
+    for (const Glyph::Run& r : face.Get(u'l').runs) widest = std::max(widest, r.x1 - r.x0);
+    return widest;
+}
+
+}  // namespace
 
 std::shared_ptr<FontFace> FaceForLogFont(const LOGFONTW& lf) {
     FontState& s = F();
@@ -239,6 +266,12 @@ std::shared_ptr<FontFace> FaceForLogFont(const LOGFONTW& lf) {
     int average = os2 ? os2->xAvgCharWidth : ft->max_advance_width / 2;
     face->aveCharWidth = int(std::lround(double(average) * ppem / file.upem));
     face->maxCharWidth = int(std::lround(double(ft->max_advance_width) * ppem / file.upem));
+    // At some sizes the bold face's strikes or hinted outlines have strokes
+    // one pixel wide, exactly as the regular face draws them; there bold is
+    // drawn as the classic overstrike, two pixels wide.  Below 10 pixels to
+    // the em an overstrike would close the counters, so small print keeps
+    // the face's own drawing.
+    if (bold && ppem >= kOverstrikeFrom && StemWidth(*face) < 2) face->Overstrike();
     s.faces.emplace(key, face);
     return face;
 }

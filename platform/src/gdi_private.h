@@ -69,8 +69,11 @@ struct FontFace {
         return g;
     }
     int Advance(char16_t ch) { return Get(ch).advance; }
+    // Draws every glyph a second time one pixel to the right, from now on.
+    void Overstrike();
 
 private:
+    bool overstrike_ = false;
     void Load(char16_t ch, Glyph& g);
     Glyph latin_[256];
     std::unordered_map<char16_t, Glyph> other_;

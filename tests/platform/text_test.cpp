@@ -141,17 +141,33 @@ TEST_F(Text, BoldFromWeight600AndHeavierRendersLikeBold) {
     EXPECT_EQ(tm.tmWeight, FW_BOLD);
 }
 
-TEST_F(Text, BoldStaysHeavierThanRegularAtTheDoubledSizes) {
-    // The large modes ask for 2h - 1: bold must still carry clearly more ink.
-    for (int height : {15, 25, 29, 35}) {
-        Page regular(480, 40, height, FW_NORMAL), bold(480, 40, height, FW_BOLD);
-        for (Page* p : {&regular, &bold}) p->Draw(u"Question: Profiles", RECT{0, 0, 480, 40}, DT_LEFT);
+TEST_F(Text, BoldIsHeavierThanRegularAtEveryHeightThePagesUse) {
+    // The small modes use cells 13 to 18, the large modes ask for 2h - 1: at
+    // each of them bold must carry clearly more ink, and its plainest stem
+    // must be at least two pixels wide.
+    for (int height : {13, 14, 15, 16, 17, 18, 25, 27, 29, 31, 33, 35}) {
+        Page regular(480, 40, height, FW_NORMAL), bold(480, 40, height, FW_BOLD),
+            heavy(480, 40, height, 900);
+        for (Page* p : {&regular, &bold, &heavy}) p->Draw(u"Fatewick Maxa: Profiles", RECT{0, 0, 480, 40}, DT_LEFT);
         auto ink = [](const Page& p) {
             int n = 0;
             for (COLORREF c : p.Pixels()) n += c != kWhite;
             return n;
         };
         EXPECT_GT(ink(bold) * 10, ink(regular) * 13) << "cell " << height;
+        EXPECT_EQ(heavy.Pixels(), bold.Pixels()) << "cell " << height;
+
+        Page stem(40, 40, height, FW_BOLD);
+        stem.Draw(u"l", RECT{0, 0, 40, 40}, DT_LEFT);
+        int widest = 0;
+        for (int y = 0; y < 40; ++y) {
+            int run = 0;
+            for (int x = 0; x < 40; ++x) {
+                run = stem.At(x, y) != kWhite ? run + 1 : 0;
+                widest = std::max(widest, run);
+            }
+        }
+        EXPECT_GE(widest, 2) << "cell " << height;
     }
 }
 
