@@ -82,6 +82,15 @@ int CreatePopupWindow(HINSTANCE instance, int x, int y, int width, int height) {
     return 1;
 }
 
+void MovePopupWindow(int x, int y, int width, int height) {
+    if (!PopupWindow || !IsWindow(PopupWindow)) return;
+    PanelHeight = ScaledY(height);
+    MoveWindow(PopupWindow, ScaledX(x), ScaledY(y), ScaledX(width), ScaledY(height), TRUE);
+    // The panel is drawn to PanelHeight: all of it repaints.
+    InvalidateRect(PopupWindow, nullptr, FALSE);
+    ShowWindow(PopupWindow, SW_SHOWNORMAL);
+}
+
 void ClosePopupWindow(HWND popup) {
     if (popup == PopupWindow) {
         PopupSubState = 0;

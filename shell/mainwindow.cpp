@@ -26,6 +26,12 @@ void OnMainWindowSettingChange(HWND window, WPARAM wParam) {
     if (wParam == SPI_SETSIPINFO) return;
     if (Program->hasPrefs && CurrentPage == 2) RebuildProfileSetupControls(window);
     EnterFullScreen(window);
+    // Full screen brought the main window to the front: an open pop-up goes
+    // to its place in the new mode and in front again.
+    if (PopupPage != 0 && Program->placePopup && PopupWindow && IsWindow(PopupWindow)) {
+        ReclassifyScreen();
+        Program->placePopup();
+    }
 }
 
 void OnMainWindowClose(HWND window) {

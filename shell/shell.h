@@ -91,6 +91,10 @@ struct ShellParameters {
     int popupCount;
     int popupOkId;             // the pop-up's OK button
     bool popupShellCalls;      // the pop-up forwards activation and settings to the shell library
+    // Places the open pop-up (PopupPage) for the current screen mode with
+    // MovePopupWindow; called after a settings change.  Null: the pop-up
+    // stays where it is, behind the main window.
+    void (*placePopup)();
     // Chrome
     FramePanelBitmapSet panelSmall, panelLarge;
     bool panelWideInLandscape;  // the panel's white fill is 320 wide in modes 2 and 4
@@ -275,6 +279,9 @@ ATOM RegisterPopupWindowClass(HINSTANCE instance, LPCWSTR className);
 // first.  Returns 1 when the window exists; on failure PopupPage and
 // PopupSubState go back to 0 and it returns 0.
 int CreatePopupWindow(HINSTANCE instance, int x, int y, int width, int height);
+// Moves the open pop-up to a new logical position and size (its panel height
+// follows) and brings it to the front; its next paint lays out its controls.
+void MovePopupWindow(int x, int y, int width, int height);
 LRESULT PopupWindowProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam);
 void OnPopupTap(HWND popup, int x, int y);
 // Closes a pop-up window; the pop-up state is cleared when it is the current one.
