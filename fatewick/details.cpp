@@ -15,10 +15,17 @@ LPCWSTR BuildCardDetailsText() {
 
 void PaintCardDetailsPopup(HWND popup, HDC dc) {
     DrawFramedPanel(dc, u"Card Details:");
-    if (PopupSubState != 0) return;
     const bool tall = ScreenMode == 1 || ScreenMode == 3;
     const int okY = tall ? 226 : 206;
     const int viewHeight = tall ? 180 : 160;
+    if (PopupSubState != 0) {
+        // Built already; after a settings change the two follow the new mode.
+        MoveWindow(GetDlgItem(popup, IdButton2), ScaledX(85), ScaledY(okY), ScaledX(80),
+                   ScaledY(22), TRUE);
+        MoveWindow(GetDlgItem(popup, IdText1), ScaledX(10), ScaledY(34), ScaledX(220),
+                   ScaledY(viewHeight), TRUE);
+        return;
+    }
     CreateWindowExW(0, u"button", u"OK", WS_CHILD | WS_VISIBLE, ScaledX(85), ScaledY(okY),
                     ScaledX(80), ScaledY(22), popup,
                     reinterpret_cast<HMENU>(static_cast<uintptr_t>(IdButton2)), AppInstance, nullptr);

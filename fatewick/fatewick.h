@@ -45,6 +45,10 @@ extern int CardScores[PositionCount];
 int DetailLevel();
 void SetDetailLevel(int level);
 
+// The level the main page's radios showed when a settings change took them
+// away (0: none): the rebuilt radios show it until "Next" reads them.
+extern int PendingDetailLevel;
+
 // Page 0 and the reset every paint of it performs.
 void PaintMainMenuPage(HWND window, HDC dc);
 void ResetReading();

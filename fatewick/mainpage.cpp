@@ -6,6 +6,7 @@ namespace fatewick {
 
 int CurrentPosition = 0;
 int CardScores[PositionCount]{};
+int PendingDetailLevel = 0;
 
 namespace {
 
@@ -43,9 +44,10 @@ void CreateMainPageControls(HWND window, int s, int d) {
     HWND advanced = CreateWindowExW(0, u"button", u"OK", WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON,
                                     ScaledX(s + 160), ScaledY(190 - d), ScaledX(16), ScaledY(16),
                                     window, ControlId(IdOption1), AppInstance, nullptr);
-    if (DetailLevel() == 2)
+    const int level = PendingDetailLevel != 0 ? PendingDetailLevel : DetailLevel();
+    if (level == 2)
         SendMessageW(advanced, BM_SETCHECK, BST_CHECKED, 0);
-    else if (DetailLevel() == 1)
+    else if (level == 1)
         SendMessageW(simple, BM_SETCHECK, BST_CHECKED, 0);
 }
 

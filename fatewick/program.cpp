@@ -60,20 +60,30 @@ void ShowPage(HWND window, int page) {
     InvalidateScreen(window, ScreenMode);
 }
 
-// Pop-ups open over the lower part of the tall screens and fill the others.
-void OpenPopup(int page, int tallY, int tallHeight) {
+// Pop-ups open over the lower part of the tall screens and fill the others:
+// the Card Details from y 60, 260 high, the information from y 80.
+RECT PopupPlace(int page) {
+    if (ScreenMode != 1 && ScreenMode != 3) return RECT{0, 0, 240, 240};
+    return page == CardDetailsPopup ? RECT{0, 60, 240, 320} : RECT{0, 80, 240, 320};
+}
+
+void OpenPopup(int page) {
     PopupSubState = 0;
     PopupPage = page;
-    if (ScreenMode == 1 || ScreenMode == 3)
-        CreatePopupWindow(AppInstance, 0, tallY, 240, tallHeight);
-    else
-        CreatePopupWindow(AppInstance, 0, 0, 240, 240);
+    const RECT r = PopupPlace(page);
+    CreatePopupWindow(AppInstance, r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+// After a settings change: the open pop-up where the new mode has it.
+void PlaceOpenPopup() {
+    const RECT r = PopupPlace(PopupPage);
+    MovePopupWindow(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
 void OnMainPageTap(int x, int y) {
     const int hx = PageLayout.HeaderX, hy = PageLayout.HeaderY, s = PageLayout.LandscapeShift;
     if (Inside(x, y, hx + 34, hy, hx + 66, hy + 20)) {
-        OpenPopup(InformationPopup, 80, 240);
+        OpenPopup(InformationPopup);
         return;
     }
     if (Inside(x, y, s + 220, 4, s + 238, 21)) {
@@ -140,15 +150,30 @@ void OnReadingPageTap(HWND window, int x, int y) {
             ShowPage(window, ConclusionPage);
         }
     } else if (!positionPage && Inside(x, y, s + 94, hy, s + 162, hy + 28)) {
-        OpenPopup(CardDetailsPopup, 60, 260);
+        OpenPopup(CardDetailsPopup);
     } else if (!positionPage) {
         OnCardIconTap(window, x, y);
     }
 }
 
+bool IsChecked(HWND window, int id) {
+    HWND control = GetDlgItem(window, id);
+    return control && SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// The level the main page's radios show, read as "Next" reads them; 0 when
+// neither is checked.
+int CheckedLevel(HWND window) {
+    int level = 0;
+    if (IsChecked(window, IdButton3)) level = 1;
+    if (IsChecked(window, IdOption1)) level = 2;
+    return level;
+}
+
 // WM_WININICHANGE: the current page's controls go, so that its painter
 // builds them again in the new layout.  Profile Setup is the shell's: it
-// rebuilds its fields keeping what was typed.
+// rebuilds its fields keeping what was typed; the main page keeps the level
+// its radios show.
 void TearDownPageControls(HWND window) {
     static constexpr int Controls[7][3] = {
         {IdButton2, IdButton3, IdOption1},
@@ -162,6 +187,9 @@ void TearDownPageControls(HWND window) {
     if (CurrentPage < 0 || CurrentPage > 6 || CurrentPage == ProfileSetupPage ||
         CurrentPage == CardPage)
         return;
+    if (CurrentPage == MainPage) {
+        if (int level = CheckedLevel(window)) PendingDetailLevel = level;
+    }
     for (int id : Controls[CurrentPage])
         if (id) DestroyPageControl(window, id);
     PageControlsCreated = 0;
@@ -169,11 +197,6 @@ void TearDownPageControls(HWND window) {
 
 void DestroyControls(HWND window, std::initializer_list<int> ids) {
     for (int id : ids) DestroyPageControl(window, id);
-}
-
-bool IsChecked(HWND window, int id) {
-    HWND control = GetDlgItem(window, id);
-    return control && SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
 }  // namespace
@@ -210,6 +233,7 @@ const ShellParameters Parameters = {
     .popupCount = int(sizeof Popups / sizeof Popups[0]),
     .popupOkId = IdButton2,
     .popupShellCalls = false,
+    .placePopup = PlaceOpenPopup,
     .panelSmall = {578, 574, 576, 572},
     .panelLarge = {437, 575, 577, 573},
     .panelWideInLandscape = false,
@@ -246,9 +270,15 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_LBUTTONDOWN:
         OnMainWindowTap(window, LOWORD(lParam), HIWORD(lParam));
         return 0;
-    case WM_COMMAND:
-        if (OnMainWindowCommand(window, message, wParam, lParam) == 0) return 0;
+    case WM_COMMAND: {
+        const int handled = OnMainWindowCommand(window, message, wParam, lParam);
+        // The click on a page's control brought the main window to the front:
+        // an open pop-up stays in front of it, whatever page follows.
+        if (PopupPage > 0 && PopupWindow && IsWindow(PopupWindow))
+            ShowWindow(PopupWindow, SW_SHOWNORMAL);
+        if (handled == 0) return 0;
         return DefWindowProcW(window, message, wParam, lParam);
+    }
     case WM_WININICHANGE:
         if (wParam == SPI_SETSIPINFO) return 0;
         TearDownPageControls(window);
@@ -305,8 +335,8 @@ int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     switch (CurrentPage) {
     case MainPage:
         if (id != IdButton2) break;
-        if (IsChecked(window, IdButton3)) SetDetailLevel(1);
-        if (IsChecked(window, IdOption1)) SetDetailLevel(2);
+        if (int level = CheckedLevel(window)) SetDetailLevel(level);
+        PendingDetailLevel = 0;
         DestroyControls(window, {IdButton3, IdOption1, IdButton2});
         ShowPage(window, ProfilesPage);
         break;

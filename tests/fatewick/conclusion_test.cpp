@@ -112,7 +112,6 @@ protected:
         InvalidateScreen(MainWindow, ScreenMode);
         hl::RunUntilIdle();
     }
-    bool Tall() const { return ScreenMode == 1 || ScreenMode == 3; }
     int S() const { return IsLargeMode() ? 2 : 1; }
     // Pixels of the verdict's dark blue in its line, and of the total's.
     int VerdictInk(int textX) { return CountColour(0x000063, S() * textX, S() * 112, S() * 240, S() * 132); }

@@ -93,6 +93,7 @@ void FatewickTest::Boot(const ScreenCase& screen) {
         fatewick::ReversedFlags[p] = 0;
         fatewick::CardScores[p] = 0;
     }
+    fatewick::PendingDetailLevel = 0;
     program_ = fatewick::Parameters;
     std::string tag = "-" + std::to_string(getpid());
     className_ = std::u16string(program_.className) + std::u16string(tag.begin(), tag.end());

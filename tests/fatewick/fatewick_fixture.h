@@ -84,6 +84,13 @@ protected:
     // From the main page to position 1 with the scripted cards.
     void ToFirstPosition(const std::vector<int>& numbers);
 
+    // The current mode's shapes: a tall screen (modes 1 and 3), the landscape
+    // shift, and the reading pages' lower bar (logical units).
+    bool Tall() const { return ScreenMode == 1 || ScreenMode == 3; }
+    int Shift() const { return IsLandscapeMode() ? 40 : 0; }
+    int HomeX() const { return IsLandscapeMode() ? 206 : 166; }
+    int HomeY() const { return Tall() ? 286 : 212; }
+
     // The device point of a logical one in the current mode.
     int Device(int logical) const { return IsLargeMode() ? 2 * logical : logical; }
 

@@ -16,10 +16,7 @@ protected:
         Start(GetParam());
     }
 
-    int Shift() const { return IsLandscapeMode() ? 40 : 0; }
     // Logical positions of the reading pages' lower bar.
-    int HomeX() const { return IsLandscapeMode() ? 206 : 166; }
-    int HomeY() const { return ScreenMode == 1 || ScreenMode == 3 ? 286 : 212; }
 
     void TapNextArrow() { TapAt(HomeX() + 52, HomeY() + 14); }
     void TapBackArrow() { TapAt(HomeX() + 16, HomeY() + 14); }

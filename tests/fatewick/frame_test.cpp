@@ -43,7 +43,6 @@ protected:
         CurrentPosition = n;
         ShowPage(PositionPage);
     }
-    int Shift() const { return IsLandscapeMode() ? 40 : 0; }
     // A logical point through the kit's doubling, and through the scale factors.
     int Doubled(int v) const { return IsLargeMode() ? 2 * v : v; }
     int PlainTabBitmap() const { return IsLargeMode() ? 567 : 566; }

@@ -54,12 +54,8 @@ protected:
         Start(GetParam());
     }
 
-    bool Tall() const { return ScreenMode == 1 || ScreenMode == 3; }
-    int Shift() const { return IsLandscapeMode() ? 40 : 0; }
     int CardX() const { return IsLandscapeMode() ? 44 : 4; }
     int CardY() const { return Tall() ? 60 : 44; }
-    int HomeX() const { return IsLandscapeMode() ? 206 : 166; }
-    int HomeY() const { return Tall() ? 286 : 212; }
     int IconX() const { return Shift() + 2; }
     int Scale() const { return IsLargeMode() ? 2 : 1; }
 
