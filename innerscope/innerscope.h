@@ -1,5 +1,9 @@
-// Innerscope: its shell parameters and its main window.
+// Innerscope: its shell parameters, its main window and page machine, the
+// status record and the state the pages pass to each other, the catalogue of
+// the 32 trait tests with their keys and norms, and the pages of the tests.
 #pragma once
+
+#include <cstdint>
 
 #include "shell.h"
 
@@ -7,8 +11,224 @@ namespace innerscope {
 
 extern const ShellParameters Parameters;
 
+// ---------------------------------------------------------------------------
+// The main window and the page machine (program.cpp, mainmenu.cpp)
+// ---------------------------------------------------------------------------
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void OnMainWindowTap(HWND window, int x, int y);
 int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// The stylus lift of the question page: a first answer leads on by itself.
+void OnQuestionPagePenUp(HWND window, int x, int y);
+
+// Pages of the main window.
+constexpr int MainMenuPage = 0;
+constexpr int ProfilesPage = 1;
+constexpr int ProfileSetupPage = 2;
+constexpr int TestMenuPage = 3;
+constexpr int QuestionPage = 4;
+constexpr int TestResultPage = 5;
+constexpr int StatisticsPage = 6;
+constexpr int GamesMenuPage = 7;
+constexpr int GamePage = 8;
+constexpr int AnalysisMenuPage = 9;
+constexpr int BirthDatePage = 10;
+// Pages of the pop-up window.
+constexpr int ProfileSummaryPopup = 2;
+constexpr int ConclusionPopup = 3;
+constexpr int AnalysisPopup = 4;
+
+// A page change: CurrentPage, PageControlsCreated 0, the whole screen
+// repainted.  The old page's controls are already gone.
+void ShowPage(HWND window, int page);
+// Opens a pop-up page 240 x 240: at y 80 in modes 1 and 3, at the top in
+// the others (or always at the top).
+void OpenPopup(int page, bool alwaysAtTop = false);
+
+// Page 0.
+void PaintMainMenuPage(HWND window, HDC dc);
+void OnMainMenuTap(HWND window, int x, int y);
+
+// ---------------------------------------------------------------------------
+// The status record and the shared state (status.cpp)
+// ---------------------------------------------------------------------------
+// The state the pages pass to each other; all zero at start.  Three pairs
+// share their storage: each page sets the member it reads when it is entered.
+extern int CurrentGroup;     // trait group 1..5 on pages 3, 5, 6
+extern int& SubMenu;         // page 7: 0 games, 1 stories (CurrentGroup)
+extern int CurrentTest;      // test 1..32 on pages 4 and 5
+extern int& CurrentGame;     // game type on page 8, analysis kind on page 10 (CurrentTest)
+extern int CurrentQuestion;  // question 1..count of CurrentTest
+extern int& GameStep;        // step of the current game (CurrentQuestion)
+extern int StatisticsMode;   // 1: reached from the statistics page; 0: a test was just taken
+constexpr int AnswerSlots = 52;
+constexpr int AnswerYes = 1, AnswerMaybe = 2, AnswerNo = 3;
+extern int32_t TestAnswers[AnswerSlots];  // by question number; games reuse the first slots
+extern int ChromePainted;  // the question page's background is painted once a visit
+extern int AnswerTapped;   // a stylus-down gave the shown question its first answer
+
+void ClearTestAnswers();
+// The answer of a question, 0 for none or for a question outside the slots.
+int AnswerOf(int question);
+
+// A profile's score of a test (0.0 also for a profile or test out of range),
+// and the score of the selected profile.  0.0 means "not taken".
+float ProfileScore(int profile, int test);
+void SetProfileScore(int profile, int test, float score);
+float SelectedScore(int test);
+// The selected profile's record (profile 1 when the selection is out of range).
+const ProfileRecord& SelectedProfileRecord();
+
+// A stored score that is not a number of the test's range reads as "not taken".
+void SanitizeScores(BYTE* record);
+// Every Innerscope global back to its state at process start.
+void ResetInnerscope();
+
+// ---------------------------------------------------------------------------
+// The catalogue of the tests and their norms (catalogue.cpp)
+// ---------------------------------------------------------------------------
+constexpr int GroupCount = 5;
+constexpr int TestCount = 32;
+constexpr int MostQuestions = 50;
+
+struct TestGroup {
+    LPCWSTR letter;   // "A:" .. "E:"
+    LPCWSTR heading;  // on the question page
+    int firstTest, lastTest;
+};
+
+struct TestEntry {
+    int group;           // 1..5
+    LPCWSTR label;       // "Test 1:" .. "Test 7:", the number within the group
+    LPCWSTR traitName;
+    int questions;       // also the highest score
+    float norm;          // a score at or above it is the high pole
+    float femaleNorm;    // 0: the same for every profile
+};
+// Groups 1..5 and tests 1..32 (row 0 unused).
+inline constexpr TestGroup TestGroups[GroupCount + 1] = {
+    {nullptr, nullptr, 0, 0},
+    {u"A:", u"INTROVERSION/EXTRAVERSION", 1, 7},
+    {u"B:", u"EMOTIONAL STABILITY", 8, 14},
+    {u"C:", u"MASTERY/SYMPATHY", 15, 21},
+    {u"D:", u"SEXUALITY", 22, 25},
+    {u"E:", u"SOCIAL & POLITICAL ATTITUDES", 26, 32},
+};
+
+inline constexpr TestEntry TestCatalogue[TestCount + 1] = {
+    {0, nullptr, nullptr, 0, 0.0f, 0.0f},
+    {1, u"Test 1:", u"Activity", 30, 16.5f, 0.0f},
+    {1, u"Test 2:", u"Sociability", 30, 16.5f, 0.0f},
+    {1, u"Test 3:", u"Risk-Taking", 31, 15.5f, 0.0f},
+    {1, u"Test 4:", u"Impulsiveness", 31, 17.5f, 0.0f},
+    {1, u"Test 5:", u"Expressiveness", 31, 11.5f, 0.0f},
+    {1, u"Test 6:", u"Reflectiveness", 31, 17.5f, 0.0f},
+    {1, u"Test 7:", u"Responsibility", 31, 14.5f, 0.0f},
+    {2, u"Test 1:", u"Self-Esteem", 31, 18.5f, 0.0f},
+    {2, u"Test 2:", u"Happiness", 31, 18.5f, 0.0f},
+    {2, u"Test 3:", u"Anxiety", 31, 15.5f, 0.0f},
+    {2, u"Test 4:", u"Obsessiveness", 31, 10.5f, 0.0f},
+    {2, u"Test 5:", u"Independence", 31, 15.5f, 0.0f},
+    {2, u"Test 6:", u"Hypochondria", 25, 9.5f, 0.0f},
+    {2, u"Test 7:", u"Guilt", 31, 12.5f, 0.0f},
+    {3, u"Test 1:", u"Aggressiveness", 31, 12.5f, 0.0f},
+    {3, u"Test 2:", u"Assertiveness", 31, 15.5f, 0.0f},
+    {3, u"Test 3:", u"Ambition", 31, 14.5f, 0.0f},
+    {3, u"Test 4:", u"Manipulation", 31, 12.5f, 0.0f},
+    {3, u"Test 5:", u"Sensation", 31, 15.5f, 0.0f},
+    {3, u"Test 6:", u"Dogmatism", 31, 15.5f, 0.0f},
+    {3, u"Test 7:", u"Masculinity/Femininity", 31, 13.5f, 0.0f},
+    {4, u"Test 1:", u"Sexual Libido", 42, 27.5f, 21.5f},
+    {4, u"Test 2:", u"Sexual Satiscation", 35, 21.5f, 0.0f},
+    {4, u"Test 3:", u"Sexual Permissiveness", 34, 16.5f, 0.0f},
+    {4, u"Test 4:", u"Sexual Stereotype", 35, 24.5f, 16.5f},
+    {5, u"Test 1:", u"Social Permissiveness", 29, 15.5f, 0.0f},
+    {5, u"Test 2:", u"Racism", 24, 11.5f, 0.0f},
+    {5, u"Test 3:", u"Belief", 24, 15.5f, 0.0f},
+    {5, u"Test 4:", u"Socialism/Capitalism", 50, 23.5f, 0.0f},
+    {5, u"Test 5:", u"Libertarianism", 27, 11.5f, 0.0f},
+    {5, u"Test 6:", u"Reactionism", 27, 16.5f, 0.0f},
+    {5, u"Test 7:", u"Pacifism", 26, 10.5f, 0.0f},
+};
+
+// Filled by ResetTestTables; element 0 is never used.
+extern int32_t QuestionCounts[TestCount + 1];
+extern float Norms[TestCount + 1];
+
+// The counts and norms, CurrentGroup and CurrentTest 1, StatisticsMode and
+// ChromePainted 0 (at the end of every main-menu paint).
+void ResetTestTables();
+// A gender text that selects the female norms: "female" in any case, with
+// blanks around it.
+bool IsFemaleGender(LPCWSTR gender);
+// The norm of a test as it stands now: tests 22 and 25 follow the gender of
+// the profile selected at this moment.  0 for a test out of range.
+float TestNorm(int test);
+// The question count of a test from the catalogue, 0 out of range.
+int TestQuestionCount(int test);
+// The group of a test, 0 out of range; a test's number within its group.
+int GroupOfTest(int test);
+int RowOfTest(int test);
+// The first test of a group minus one (0, 7, 14, 21, 25), and its test count.
+int GroupOffset(int group);
+int GroupSize(int group);
+// The text of a question 1..count of a test; null outside.
+LPCWSTR QuestionText(int test, int question);
+
+// The question box and the two header lines of the question page.
+void DrawGroupAQuestion(HDC dc);
+void DrawGroupBQuestion(HDC dc);
+void DrawGroupCQuestion(HDC dc);
+void DrawGroupDQuestion(HDC dc);
+void DrawGroupEQuestion(HDC dc);
+void DrawQuestionText(HDC dc, LPCWSTR text);
+void DrawTestHeader(HDC dc, LPCWSTR letterLabel, LPCWSTR heading, LPCWSTR testLabel,
+                    LPCWSTR traitName);
+
+// ---------------------------------------------------------------------------
+// Answer keys and scoring (scoring.cpp)
+// ---------------------------------------------------------------------------
+extern int32_t AnswerKey[AnswerSlots];
+// The keyed answers of a test, 'Y' and 'N' in question order (null out of range).
+const char* TestKey(int test);
+// Scores TestAnswers against the test's key into the selected profile.
+void ScoreTest(int test);
+// High pole: a score at or above the test's norm.
+bool IsHighPole(float score, int test);
+
+// ---------------------------------------------------------------------------
+// The pages of the tests
+// ---------------------------------------------------------------------------
+// Page 3 (testmenu.cpp).
+void PaintTestMenuPage(HWND window, HDC dc);
+void OnTestMenuTap(HWND window, int x, int y);
+// Starts a test on question 1 with no answers given yet.
+void StartTest(HWND window, int test);
+
+// Page 4 (questionpage.cpp).
+void PaintQuestionPage(HWND window, HDC dc);
+void DrawQuestionHeader(HDC dc, int question, int count);
+void OnQuestionPageTap(HWND window, int x, int y);
+// After the last question: the score is taken and stored, the result page opens.
+void FinishTest(HWND window);
+
+// The rows of pages 3 and 6 (traitrows.cpp).
+struct Colour {
+    int red, green, blue;
+};
+extern Colour RowTextColor;
+extern int BarOriginX, BarOriginY;
+void DrawTraitRows(HDC dc);
+void DrawTestStatusMark(HDC dc, int row, int taken);
+void DrawDeviationBar(HDC dc, float score, int test);
+// The deviation of a score from the norm (0..20 and more) and the bar's width
+// in logical pixels and colour band.
+float ScoreDeviation(float score, int test);
+int DeviationBarWidth(float deviation);
+Colour DeviationBarColour(float deviation);
+// The row texts of a test: its name, and its verdicts at the two poles.
+struct TraitRowText {
+    LPCWSTR name, high, low;
+};
+extern const TraitRowText TraitRowTexts[TestCount + 1];
 
 }  // namespace innerscope

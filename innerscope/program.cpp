@@ -1,37 +1,58 @@
-// Innerscope's parameters for the shell and its main window procedure.
-#include <cmath>
-
+// Innerscope's parameters for the shell, its main window procedure and its
+// page machine: the page and pop-up tables, the frame of the stylus handler,
+// the commands of the child controls, the settings-change teardown and the
+// question page's pen-up advance.
+#include "games.h"
 #include "innerscope.h"
 
 namespace innerscope {
 namespace {
 
-// The highest score of each test (its question count); slot 0 is unused.
-constexpr int MaximumScores[TestStatus::ScoreSlots] = {
-    0,  30, 30, 31, 31, 31, 31, 31, 31, 31, 31, 31, 31, 25, 31, 31, 31,
-    31, 31, 31, 31, 31, 42, 35, 34, 35, 29, 24, 24, 50, 27, 27, 26};
-
-// A stored score that is not a number within its test's range reads as "not taken".
-void SanitizeScores(BYTE* record) {
-    for (int profile = 0; profile < 3; ++profile) {
-        for (int test = 1; test < TestStatus::ScoreSlots; ++test) {
-            int offset = TestStatus::Scores + TestStatus::ScoresStride * profile + 4 * test;
-            float score = ReadRecordFloat(record, offset);
-            if (!std::isfinite(score) || score < 0.0f || score > float(MaximumScores[test]))
-                WriteRecordFloat(record, offset, 0.0f);
-        }
-    }
+// What "Stats" on the Profiles page leads to; the shell has already taken
+// the button away and asked for a repaint.
+void ShowStatistics() {
+    StatisticsMode = 1;
+    ClearTestAnswers();
+    CurrentGroup = 1;
+    CurrentPage = StatisticsPage;
 }
-
-void ShowStatistics() { CurrentPage = 6; }
 
 constexpr StatusSeed Seeds[] = {
     {4, 4, 0}, {8, 4, 7}, {12, 1, 0}, {13, 1, 0}, {TestStatus::SelectedProfile, 4, 1}};
 
 constexpr PageEntry Pages[] = {
-    {1, PaintProfilesPage},
-    {2, PaintProfileSetupPage},
+    {MainMenuPage, PaintMainMenuPage},
+    {ProfilesPage, PaintProfilesPage},
+    {ProfileSetupPage, PaintProfileSetupPage},
+    {GamesMenuPage, PaintGamesMenuPage},
+    {GamePage, PaintGamePage},
+    {AnalysisMenuPage, PaintAnalysisMenuPage},
+    {BirthDatePage, PaintBirthDatePage},
 };
+
+constexpr PageEntry Popups[] = {
+    {AnalysisPopup, PaintAnalysisPopup},
+};
+
+// WM_WININICHANGE other than the input panel's: the controls of the pages
+// that lay them out by mode go, so that their painters build them again.
+void TearDownPageControls(HWND window) {
+    switch (CurrentPage) {
+    case GamePage:
+        DestroyGameControls(window);
+        PageControlsCreated = 0;
+        break;
+    case BirthDatePage:
+        DestroyBirthDateLists(window);
+        PageControlsCreated = 0;
+        break;
+    case QuestionPage:
+        ChromePainted = 0;
+        break;
+    default:
+        break;
+    }
+}
 
 }  // namespace
 
@@ -62,8 +83,8 @@ const ShellParameters Parameters = {
     .clearSize = TestStatus::ScoresStride,
     .pages = Pages,
     .pageCount = int(sizeof Pages / sizeof Pages[0]),
-    .popups = nullptr,
-    .popupCount = 0,
+    .popups = Popups,
+    .popupCount = int(sizeof Popups / sizeof Popups[0]),
     .popupOkId = IdButton1,
     .popupShellCalls = true,
     .panelSmall = {436, 426, 428, 424},
@@ -89,15 +110,44 @@ const ShellParameters Parameters = {
     .setupBackground = SetupBannerRows,
 };
 
+void ShowPage(HWND window, int page) {
+    CurrentPage = page;
+    PageControlsCreated = 0;
+    InvalidateScreen(window, ScreenMode);
+}
+
+void OpenPopup(int page, bool alwaysAtTop) {
+    PopupPage = page;
+    PopupSubState = 0;
+    const int y = !alwaysAtTop && (ScreenMode == 1 || ScreenMode == 3) ? 80 : 0;
+    CreatePopupWindow(AppInstance, 0, y, 240, 240);
+}
+
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_HOTKEY:
+        return 0;
     case WM_LBUTTONDOWN:
         OnMainWindowTap(window, LOWORD(lParam), HIWORD(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        if (CurrentPage == QuestionPage) OnQuestionPagePenUp(window, LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_COMMAND:
         if (OnMainWindowCommand(window, message, wParam, lParam) == 0) return 0;
         return DefWindowProcW(window, message, wParam, lParam);
+    case WM_WININICHANGE:
+        if (wParam == SPI_SETSIPINFO) return 0;
+        TearDownPageControls(window);
+        // Profile Setup keeps its fields and what was typed in them; every
+        // page re-enters full screen and is painted in the new layout.
+        OnMainWindowSettingChange(window, wParam);
+        OnMainWindowPaint(window);
+        return 0;
     default:
+        // Creation, paint, activation, focus, the up and down keys, closing
+        // from the desktop (which saves both records as the exit box does)
+        // and destruction.
         return DefMainWindowProc(window, message, wParam, lParam);
     }
 }
@@ -107,13 +157,52 @@ void OnMainWindowTap(HWND window, int x, int y) {
         x /= 2;
         y /= 2;
     }
-    if (PopupPage != 0) ShowWindow(PopupWindow, SW_SHOWNORMAL);
-    OnProfilePagesTap(window, x, y);
+    // While a pop-up is open a press only brings it to the front: no page
+    // acts under it, so no second pop-up can open over the first.
+    if (PopupPage != 0) {
+        ShowWindow(PopupWindow, SW_SHOWNORMAL);
+        return;
+    }
+    switch (CurrentPage) {
+    case MainMenuPage:
+        OnMainMenuTap(window, x, y);
+        break;
+    case ProfilesPage:
+    case ProfileSetupPage:
+        OnProfilePagesTap(window, x, y);
+        break;
+    case GamesMenuPage:
+        OnGamesMenuTap(window, x, y);
+        break;
+    case GamePage:
+        OnGamePageTap(window, x, y);
+        break;
+    case AnalysisMenuPage:
+        OnAnalysisMenuTap(window, x, y);
+        break;
+    case BirthDatePage:
+        OnBirthDatePageTap(window, x, y);
+        break;
+    default:
+        break;
+    }
 }
 
-int OnMainWindowCommand(HWND window, UINT, WPARAM wParam, LPARAM) {
-    OnProfilePagesCommand(window, LOWORD(wParam));
+int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    if (id != IdButton1 && id != IdButton2 && id != IdOption1)
+        return int(DefWindowProcW(window, message, wParam, lParam));
+    switch (CurrentPage) {
+    case ProfilesPage:
+    case ProfileSetupPage:
+        if (id == IdButton1) OnProfilePagesCommand(window, id);
+        break;
+    default:
+        break;
+    }
     return 1;
 }
+
+void OnQuestionPagePenUp(HWND, int, int) { AnswerTapped = 0; }
 
 }  // namespace innerscope
