@@ -21,7 +21,7 @@ RECT Rect(int left, int top, int width, int height) { return RECT{left, top, lef
 TEST_F(DispatchTest, APageWithoutAPainterLeavesTheScreenAsItWas) {
     LaunchOn(creaseway::Parameters, kMenuPage);
     Blank(kGround);
-    CurrentPage = 4;  // no entry in the table
+    CurrentPage = 42;  // no entry in the table
     InvalidateScreen(Main(), ScreenMode);
     hl::RunUntilIdle();
     EXPECT_EQ(hl::Pixel(100, 100), kGround);
