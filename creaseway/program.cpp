@@ -1,18 +1,137 @@
-// Creaseway's parameters for the shell and its main window procedure.
+// Creaseway's parameters for the shell, its main window procedure and its
+// page machine: the taps of the eight pages, the questionnaire's navigation,
+// the profile pages' commands, the settings-change teardown and the
+// information pop-up.
 #include "creaseway.h"
 
 namespace creaseway {
+
+int ReadingViewCreated = 0;
+
 namespace {
 
-void ShowStatistics() { CurrentPage = 6; }
+// "Stats" on the Profiles page shows the results of section A; the shell has
+// already taken the button away and asked for a repaint.
+void ShowStatistics() {
+    CurrentPage = StatisticsPage;
+    CurrentSection = 1;
+}
 
-constexpr StatusSeed Seeds[] = {
-    {4, 4, 0}, {8, 4, 7}, {12, 1, 0}, {13, 1, 0}, {PalmStatus::SelectedProfile, 4, 1}};
+HWND InformationWindow = nullptr;
+LPCWSTR ComposeInformationText() { return BuildInformationText(InformationWindow); }
+
+void PaintInformationPopup(HWND popup, HDC dc) {
+    InformationWindow = popup;
+    PaintInfoPopup(popup, dc, u"Information:", ComposeInformationText);
+}
+
+// A first run writes these besides zeroing the answer blocks, so a record
+// whose flag byte is 0 holds nothing of what it held before.
+constexpr StatusSeed Seeds[] = {{1, 1, 0},  {2, 1, 0},  {3, 1, 0},  {4, 4, 0},
+                                {8, 4, 7},  {12, 1, 0}, {13, 1, 0}, {14, 1, 0},
+                                {15, 1, 0}, {PalmStatus::SelectedProfile, 4, 1}};
 
 constexpr PageEntry Pages[] = {
-    {1, PaintProfilesPage},
-    {2, PaintProfileSetupPage},
+    {MainMenuPage, PaintMainMenuPage},
+    {ProfilesPage, PaintProfilesPage},
+    {ProfileSetupPage, PaintProfileSetupPage},
+    {PalmLinesMenuPage, PaintPalmLinesMenuPage},
+    {FingersMenuPage, PaintFingersMenuPage},
+    {ExtrasMenuPage, PaintExtrasMenuPage},
+    {StatisticsPage, PaintStatisticsPage},
+    {QuestionPage, PaintQuestionPage},
 };
+
+constexpr PageEntry Popups[] = {
+    {InformationPopup, PaintInformationPopup},
+};
+
+bool Inside(int x, int y, int left, int top, int right, int bottom) {
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+// The buttons of page 7 as they are drawn: 32 x 28 in the bar at the foot of
+// the portrait page, 32 x 18 in the row above the picture in the other modes
+// (so that a tap on the picture's top never also works a button).
+bool InQuestionButton(int x, int y, int left, int top) {
+    const int height = (ScreenMode == 1 || ScreenMode == 3) ? 28 : 18;
+    return Inside(x, y, left, top, left + 32, top + height);
+}
+
+void DestroyReadingView(HWND window) {
+    DestroyPageControl(window, IdText1);
+    ReadingViewCreated = 0;
+}
+
+// Page 7: the answer picture first, then previous, else next, then the menu
+// button whatever happened before.
+void OnQuestionPageTap(HWND window, int x, int y) {
+    switch (CurrentSection) {
+    case 1: HitTestPalmLinesAnswers(window, x, y); break;
+    case 2: HitTestFingersAnswers(window, x, y); break;
+    case 3: HitTestExtrasAnswers(window, x, y); break;
+    default: break;
+    }
+    const int n = QuestionCountOf(CurrentSection, CurrentTopic);
+    const int q = CurrentQuestion;
+
+    if (InQuestionButton(x, y, PageLayout.PrevX, PageLayout.PrevY)) {
+        if (ReadingMode == 1 && q <= n) {
+            ReadingMode = 0;
+            DestroyReadingView(window);
+            PageControlsCreated = 0;
+            ShowWholePage(window);
+        } else if (ReadingMode == 0 && q >= 2 && q <= n) {
+            CurrentQuestion = q - 1;
+            ReadingMode = 1;
+            PageControlsCreated = 0;
+            ShowWholePage(window);
+        }
+    } else if (InQuestionButton(x, y, PageLayout.NextX, PageLayout.NextY)) {
+        if (ReadingMode == 0) {
+            const int slot = AnswerSlotOf();
+            if (slot != 0 && AnswerProfile() != 0) {
+                if (GetAnswer(slot) == 0) {
+                    MessageBoxW(window,
+                                u"Before you move to the next question please answer this one by "
+                                u"selecting one choice (Minimum)!",
+                                u"Please answer..", MB_ICONERROR);
+                    ShowWholePage(window);
+                } else {
+                    ReadingMode = 1;
+                    PageControlsCreated = 0;
+                    ShowWholePage(window);
+                }
+            }
+        } else if (q <= n) {
+            // The next question, or after the last reading the summary.
+            CurrentQuestion = q + 1;
+            if (q < n) ReadingMode = 0;
+            DestroyReadingView(window);
+            PageControlsCreated = 0;
+            ShowWholePage(window);
+        }
+    }
+
+    if (InQuestionButton(x, y, PageLayout.HomeX, PageLayout.HomeY)) {
+        if (CurrentQuestion > QuestionCountOf(CurrentSection, CurrentTopic) ||
+            MessageBoxW(window, u"Do you want to abandon and go back to the previous menu?",
+                        u"Abandon this page", MB_ICONWARNING | MB_YESNO) == IDYES) {
+            const bool known = CurrentSection >= 1 && CurrentSection <= SectionCount;
+            LeaveQuestionPage(window, known ? 2 + CurrentSection : MainMenuPage);
+        } else {
+            ShowWholePage(window);
+        }
+    }
+}
+
+// WM_WININICHANGE: the reading view goes, so that the repaint builds it again
+// in the new layout.  The profile pages are the shell's: the Profiles page
+// moves its button on its next paint, Profile Setup rebuilds its fields
+// keeping what was typed.
+void TearDownPageControls(HWND window) {
+    if (CurrentPage == QuestionPage && ReadingMode == 1) DestroyReadingView(window);
+}
 
 }  // namespace
 
@@ -44,8 +163,8 @@ const ShellParameters Parameters = {
     .clearSize = PalmStatus::ProfileAnswersStride,
     .pages = Pages,
     .pageCount = int(sizeof Pages / sizeof Pages[0]),
-    .popups = nullptr,
-    .popupCount = 0,
+    .popups = Popups,
+    .popupCount = int(sizeof Popups / sizeof Popups[0]),
     .popupOkId = IdButton1,
     .popupShellCalls = true,
     .panelSmall = {436, 426, 428, 424},
@@ -71,15 +190,45 @@ const ShellParameters Parameters = {
     .setupBackground = SetupPalmPicture,
 };
 
+void ShowWholePage(HWND window) {
+    AnswerAreaOnly = 0;
+    InvalidateScreen(window, ScreenMode);
+}
+
+void LeaveQuestionPage(HWND window, int page) {
+    if (ReadingViewCreated || GetDlgItem(window, IdText1)) DestroyReadingView(window);
+    CurrentPage = page;
+    PageControlsCreated = 0;
+    ShowWholePage(window);
+}
+
+void OpenInformationPopup() {
+    PopupPage = InformationPopup;
+    PopupSubState = 0;
+    const bool tall = ScreenMode == 1 || ScreenMode == 3;
+    CreatePopupWindow(AppInstance, 0, tall ? 38 : 0, 240, 240);
+}
+
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_LBUTTONUP:
+    case WM_HOTKEY:
+        return 0;
     case WM_LBUTTONDOWN:
         OnMainWindowTap(window, LOWORD(lParam), HIWORD(lParam));
         return 0;
     case WM_COMMAND:
         if (OnMainWindowCommand(window, message, wParam, lParam) == 0) return 0;
         return DefWindowProcW(window, message, wParam, lParam);
+    case WM_WININICHANGE:
+        if (wParam == SPI_SETSIPINFO) return 0;
+        TearDownPageControls(window);
+        OnMainWindowSettingChange(window, wParam);
+        ShowWholePage(window);
+        return 0;
     default:
+        // Paint, activation, focus, the keys, closing from the desktop (which
+        // saves both records as the exit box does) and destruction.
         return DefMainWindowProc(window, message, wParam, lParam);
     }
 }
@@ -89,12 +238,37 @@ void OnMainWindowTap(HWND window, int x, int y) {
         x /= 2;
         y /= 2;
     }
-    if (PopupPage != 0) ShowWindow(PopupWindow, SW_SHOWNORMAL);
-    OnProfilePagesTap(window, x, y);
+    // The pop-up is brought to the front; the tap still works on the page.
+    if (PopupPage > 0 && PopupWindow) ShowWindow(PopupWindow, SW_SHOWNORMAL);
+    switch (CurrentPage) {
+    case MainMenuPage:
+        OnMainMenuTap(window, x, y);
+        break;
+    case ProfilesPage:
+    case ProfileSetupPage:
+        OnProfilePagesTap(window, x, y);
+        break;
+    case PalmLinesMenuPage:
+    case FingersMenuPage:
+    case ExtrasMenuPage:
+        OnSectionMenuTap(window, x, y);
+        break;
+    case StatisticsPage:
+        OnStatisticsPageTap(window, x, y);
+        break;
+    case QuestionPage:
+        OnQuestionPageTap(window, x, y);
+        break;
+    default:
+        break;
+    }
 }
 
-int OnMainWindowCommand(HWND window, UINT, WPARAM wParam, LPARAM) {
-    OnProfilePagesCommand(window, LOWORD(wParam));
+int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    if (id != IdButton1 && id != IdOption1 && id != IdButton2)
+        return int(DefWindowProcW(window, message, wParam, lParam));
+    if (id == IdButton1) OnProfilePagesCommand(window, id);
     return 1;
 }
 

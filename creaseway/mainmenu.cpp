@@ -1,0 +1,102 @@
+// Page 0: the main menu.  Every paint of it saves both records and forgets
+// the position in the questionnaire (never an answer).
+#include "creaseway.h"
+
+namespace creaseway {
+
+namespace {
+
+bool Inside(int x, int y, int left, int top, int right, int bottom) {
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+// The five rows of the menu: offsets from (OriginX, OriginY) that match the
+// labels of the menu picture, and where each leads.
+struct MainMenuRow {
+    int right, top, bottom;
+    int section;
+    int page;
+};
+constexpr MainMenuRow MainMenuRows[5] = {
+    {118, 0, 21, 0, ProfilesPage},
+    {115, 26, 43, 1, PalmLinesMenuPage},
+    {91, 47, 63, 2, FingersMenuPage},
+    {85, 67, 84, 3, ExtrasMenuPage},
+    {124, 88, 105, 1, StatisticsPage},
+};
+
+void DrawMenuBackground(HDC dc) {
+    const bool large = IsLargeMode();
+    switch (ScreenMode) {
+    case 1: DrawBitmap(dc, 439, 240, 320, 0, 0); break;
+    case 3: DrawBitmap(dc, 444, 480, 640, 0, 0); break;
+    case 2:
+    case 4:
+        DrawFilledRect(dc, 0, 0, 0, 0, 0, 320, 240);
+        if (large) {
+            DrawBitmap(dc, 444, 480, 640, 40, -30);
+            StretchBitmap(dc, 570, 40, 240, 0, 0, 80, 480);
+            StretchBitmap(dc, 570, 40, 240, 560, 0, 80, 480);
+        } else {
+            DrawBitmap(dc, 439, 240, 320, 40, -30);
+            DrawBitmap(dc, 570, 40, 240, 0, 0);
+            DrawBitmap(dc, 570, 40, 240, 280, 0);
+        }
+        break;
+    default:  // 5, 6
+        if (large)
+            DrawBitmap(dc, 444, 480, 640, 0, -30);
+        else
+            DrawBitmap(dc, 439, 240, 320, 0, -30);
+        break;
+    }
+}
+
+}  // namespace
+
+void PaintMainMenuPage(HWND, HDC dc) {
+    StartPageNotPainted = 0;
+    SaveStoredRecords();
+    ResetQuestionnaire();
+    if (ScreenMode >= 1 && ScreenMode <= 6) {
+        const bool landscape = IsLandscapeMode();
+        PageLayout.OriginX = landscape ? 112 : 72;
+        PageLayout.OriginY = (ScreenMode == 1 || ScreenMode == 3) ? 154 : 124;
+        PageLayout.LandscapeShift = landscape ? 40 : 0;
+        DrawMenuBackground(dc);
+        const int exitX = landscape ? 302 : 222;
+        if (IsLargeMode())
+            DrawTransparentBitmap(dc, 348, 34, 34, exitX, 1, TransparentRed, TransparentGreen,
+                                  TransparentBlue);
+        else
+            DrawTransparentBitmap(dc, 347, 17, 17, exitX, 1, TransparentRed, TransparentGreen,
+                                  TransparentBlue);
+
+        const int profile = PickedProfile();
+        const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
+        CreatePageFont(u"Tahoma", 13, 700);
+        HGDIOBJ previous = SelectObject(dc, PageFont);
+        DrawWrappedText(dc, PrefsData.Profiles[profile - 1].Name, 128, 0, 0, 0, 0, 0, ox + 12,
+                        oy + 2, ox + 154, oy + 18, 1, 0);
+        SelectObject(dc, previous);
+    }
+    ResetQuestionnaire();
+}
+
+void OnMainMenuTap(HWND window, int x, int y) {
+    const int ox = PageLayout.OriginX, oy = PageLayout.OriginY, s = PageLayout.LandscapeShift;
+    for (const MainMenuRow& row : MainMenuRows) {
+        if (!Inside(x, y, ox, oy + row.top, ox + row.right, oy + row.bottom)) continue;
+        if (row.section) CurrentSection = row.section;
+        CurrentPage = row.page;
+        PageControlsCreated = 0;
+        ShowWholePage(window);
+        return;
+    }
+    if (Inside(x, y, 2 * (s + 111), 0, 2 * (s + 120), 17)) {
+        SaveStoredRecords();
+        PostQuitMessage(0);
+    }
+}
+
+}  // namespace creaseway

@@ -1,0 +1,251 @@
+// Page 7: the questionnaire page.  In question mode it shows the header tab
+// with the question number and count, the question text, the answer picture
+// with its ticks and the buttons; in reading mode the same frame holds the
+// read-only view of the question's reading or the topic summary.  After an
+// answer tap only the answer area is repainted.
+#include "creaseway.h"
+
+namespace creaseway {
+
+namespace {
+
+struct QuestionLayout {
+    int homeX, homeY, prevX, prevY, nextX, nextY;
+    int shift;
+    int pictureX, pictureY;
+};
+// Modes 1..6: the buttons in a bar at the foot of the portrait page, in a
+// row at the top right of the others.
+constexpr QuestionLayout QuestionLayouts[7] = {
+    {},
+    {15, 288, 166, 288, 200, 288, 0, 10, 57},
+    {222, 0, 254, 0, 288, 0, 40, 50, 20},
+    {15, 288, 166, 288, 200, 288, 0, 10, 57},
+    {222, 0, 254, 0, 288, 0, 40, 50, 20},
+    {142, 0, 174, 0, 208, 0, 0, 10, 20},
+    {142, 0, 174, 0, 208, 0, 0, 10, 20},
+};
+
+// The mode the pending partial repaint was asked in.
+int AnswerAreaMode = 0;
+
+bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
+bool Portrait() { return ScreenMode == 1 || ScreenMode == 3; }
+
+void StoreQuestionLayout() {
+    const QuestionLayout& l = QuestionLayouts[ScreenMode];
+    PageLayout.HomeX = l.homeX;
+    PageLayout.HomeY = l.homeY;
+    PageLayout.PrevX = l.prevX;
+    PageLayout.PrevY = l.prevY;
+    PageLayout.NextX = l.nextX;
+    PageLayout.NextY = l.nextY;
+    PageLayout.LandscapeShift = l.shift;
+    PictureOriginX = l.pictureX;
+    PictureOriginY = l.pictureY;
+}
+
+void DrawKeyed(HDC dc, int bitmap, int width, int height, int x, int y) {
+    DrawTransparentBitmap(dc, bitmap, width, height, x, y, TransparentRed, TransparentGreen,
+                          TransparentBlue);
+}
+
+// The banner, the grey rule and the empty tab of the header.
+void DrawHeaderTab(HDC dc) {
+    switch (ScreenMode) {
+    case 1: StretchBitmap(dc, 477, 240, 30, 0, 0, 240, 30); break;
+    case 3: StretchBitmap(dc, 477, 240, 30, 0, 0, 480, 60); break;
+    case 2:
+        StretchBitmap(dc, 477, 240, 30, 0, -10, 240, 30);
+        StretchBitmap(dc, 477, 240, 30, 240, -10, 240, 30);
+        break;
+    case 5: StretchBitmap(dc, 477, 240, 30, 0, -10, 240, 30); break;
+    case 4:
+        StretchBitmap(dc, 477, 240, 30, 0, -20, 480, 60);
+        StretchBitmap(dc, 477, 240, 30, 480, -20, 480, 60);
+        break;
+    default: StretchBitmap(dc, 477, 240, 30, 0, -20, 480, 60); break;
+    }
+    if (Portrait())
+        DrawFilledRect(dc, 119, 119, 119, 0, 29, 320, 31);
+    else
+        DrawFilledRect(dc, 119, 119, 119, 0, 18, 320, 20);
+    switch (ScreenMode) {
+    case 1:
+        DrawKeyed(dc, 414, 4, 30, 4, 1);
+        DrawKeyed(dc, 416, 4, 30, 138, 1);
+        break;
+    case 3:
+        DrawKeyed(dc, 415, 8, 60, 4, 1);
+        DrawKeyed(dc, 417, 8, 60, 138, 1);
+        break;
+    case 2:
+    case 5:
+        DrawKeyed(dc, 483, 4, 20, 4, 1);
+        DrawKeyed(dc, 485, 4, 20, 138, 1);
+        break;
+    default:
+        DrawKeyed(dc, 484, 8, 40, 4, 1);
+        DrawKeyed(dc, 482, 8, 40, 138, 1);
+        break;
+    }
+    DrawLine(dc, 0, 0, 0, 8, 1, 138, 1);
+    DrawFilledRect(dc, 119, 119, 119, 8, 2, 138, 4);
+    DrawFilledRect(dc, 255, 255, 255, 8, 4, 138, Portrait() ? 32 : 20);
+}
+
+}  // namespace
+
+void PaintQuestionPage(HWND window, HDC dc) {
+    if (!SupportedMode()) return;
+    StoreQuestionLayout();
+    if (AnswerAreaOnly && AnswerAreaMode == ScreenMode) {
+        PaintAnswerArea(dc);
+        AnswerAreaOnly = 0;
+    } else {
+        AnswerAreaOnly = 0;
+        PaintQuestionnaire(window, dc);
+    }
+}
+
+void PaintQuestionnaire(HWND window, HDC dc) {
+    if (ReadingMode == 1) {
+        PaintQuestionReading(window, dc);
+        return;
+    }
+    const int n = QuestionCountOf(CurrentSection, CurrentTopic);
+    if (n == 0) return;
+    DrawFilledRect(dc, 255, 255, 255, 0, 0, 320, 320);
+    PaintAnswerPicture(dc);
+    if (const QuestionEntry* q = CurrentQuestionEntry())
+        DrawQuestionHeader(dc, q->text, CurrentQuestion, n);
+    DrawQuestionnaireButtons(dc, CurrentQuestion);
+}
+
+void PaintAnswerArea(HDC dc) {
+    const QuestionEntry* q = CurrentQuestionEntry();
+    if (!q) return;
+    PaintAnswerPicture(dc);
+    // Outside portrait the question text stands over the picture's lower
+    // edge: it is drawn again over the new picture.
+    if (!Portrait()) {
+        CreatePageFont(u"Tahoma", 15, 700);
+        HGDIOBJ previous = SelectObject(dc, PageFont);
+        DrawQuestionBandText(dc, q->text);
+        SelectObject(dc, previous);
+    }
+}
+
+void DrawQuestionBandText(HDC dc, LPCWSTR text) {
+    const int s = PageLayout.LandscapeShift;
+    DrawWrappedText(dc, text, 255, 0, 0, 255, 255, 255, s, 225, s + 240, 240, 1, DT_CENTER);
+}
+
+void DrawQuestionHeader(HDC dc, LPCWSTR text, int number, int count) {
+    if (!SupportedMode()) return;
+    WCHAR numberText[16], countText[16];
+    wsprintfW(numberText, u"%d", number);
+    wsprintfW(countText, u"%d", count);
+    DrawHeaderTab(dc);
+
+    const bool portrait = Portrait();
+    const bool large = IsLargeMode();
+    const int top = portrait ? 9 : 4, bottom = portrait ? 23 : 20;
+    CreatePageFont(u"Tahoma", 15, 700);
+    HGDIOBJ previous = SelectObject(dc, PageFont);
+    DrawWrappedText(dc, u"Question:       of", 0, 0, 0, 255, 255, 255, 12, top, 240, bottom, 0, 0);
+    DrawWrappedText(dc, countText, 0, 0, 0, 255, 255, 255, large ? 106 : 112, top, 139, bottom, 0,
+                    DT_CENTER);
+    if (portrait)
+        DrawWrappedText(dc, text, 255, 0, 0, 255, 255, 255, 6, 37, 240, 57, 0, 0);
+    else
+        DrawQuestionBandText(dc, text);
+    CreatePageFont(u"Tahoma", 15, 900);
+    SelectObject(dc, PageFont);
+    DrawWrappedText(dc, numberText, 180, 0, 0, 255, 255, 255, large ? 68 : 70, top, large ? 94 : 99,
+                    bottom, 0, DT_CENTER);
+    SelectObject(dc, previous);
+}
+
+void DrawQuestionnaireButtons(HDC dc, int number) {
+    if (!SupportedMode()) return;
+    const int n = QuestionCountOf(CurrentSection, CurrentTopic);
+    if (Portrait()) {
+        DrawFilledRect(dc, 220, 220, 220, 0, 280, 240, 320);
+        DrawFilledRect(dc, 170, 170, 170, 0, 280, 240, 282);
+    }
+    const bool previous = (number > 1 || ReadingMode == 1) && number != n + 1;
+    const bool next = number != n + 1;
+    const int px = PageLayout.PrevX, py = PageLayout.PrevY;
+    const int nx = PageLayout.NextX, ny = PageLayout.NextY;
+    const int hx = PageLayout.HomeX, hy = PageLayout.HomeY;
+    switch (ScreenMode) {
+    case 1:
+        if (previous) DrawKeyed(dc, 320, 32, 28, px, py);
+        if (next) DrawKeyed(dc, 324, 32, 28, nx, ny);
+        DrawKeyed(dc, 322, 32, 28, hx, hy);
+        break;
+    case 3:
+        if (previous) DrawKeyed(dc, 321, 64, 56, px, py);
+        if (next) DrawKeyed(dc, 325, 64, 56, nx, ny);
+        DrawKeyed(dc, 323, 64, 56, hx, hy);
+        break;
+    case 2:
+    case 5:
+        if (previous) DrawKeyed(dc, 486, 32, 18, px, py);
+        if (next) DrawKeyed(dc, 488, 32, 18, nx, ny);
+        DrawKeyed(dc, 491, 32, 18, hx, hy);
+        break;
+    default:
+        if (previous) DrawKeyed(dc, 487, 64, 36, px, py);
+        if (next) DrawKeyed(dc, 489, 64, 36, nx, ny);
+        DrawKeyed(dc, 490, 64, 36, hx, hy);
+        break;
+    }
+}
+
+void ShowReadingTextView(HWND window) {
+    if (!SupportedMode()) return;
+    int x = 10, y = 44, width = 220, height = 220;
+    if (!Portrait()) {
+        y = 30;
+        width = 2 * (PageLayout.LandscapeShift + 110);
+        height = 200;
+    }
+    TextViewWindow = CreateWindowExW(
+        0, u"EDIT", ResultTextBuffer,
+        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY | ES_AUTOVSCROLL | ES_MULTILINE,
+        ScaledX(x), ScaledY(y), ScaledX(width), ScaledY(height), window,
+        reinterpret_cast<HMENU>(static_cast<uintptr_t>(IdText1)), AppInstance, nullptr);
+}
+
+void DrawSummaryHeader(HWND, HDC dc) {
+    DrawFilledRect(dc, 255, 255, 255, 0, 0, 320, 320);
+    if (SupportedMode()) {
+        DrawHeaderTab(dc);
+        CreatePageFont(u"Tahoma", 15, 700);
+        HGDIOBJ previous = SelectObject(dc, PageFont);
+        if (Portrait())
+            DrawWrappedText(dc, u"Summary:", 0, 0, 0, 255, 255, 255, 12, 9, 136, 23, 0, DT_CENTER);
+        else
+            DrawWrappedText(dc, u"Summary:", 0, 0, 0, 255, 255, 255, 12, 4, 136, 20, 0, DT_CENTER);
+        SelectObject(dc, previous);
+    }
+    DrawQuestionnaireButtons(dc, CurrentQuestion);
+}
+
+void InvalidateAnswerArea(HWND window) {
+    AnswerAreaOnly = 1;
+    AnswerAreaMode = ScreenMode;
+    switch (ScreenMode) {
+    case 1:
+    case 3: InvalidateScaledRect(window, 0, 60, 240, 279); break;
+    case 2:
+    case 4: InvalidateScaledRect(window, 0, 20, 320, 250); break;
+    case 5:
+    case 6: InvalidateScaledRect(window, 0, 20, 240, 250); break;
+    default: break;
+    }
+}
+
+}  // namespace creaseway
