@@ -1,0 +1,184 @@
+// The trait tests' texts: every test's questions in its group's table, each
+// one paragraph that fits the question box whole on every screen, and the
+// explanations that the Conclusion Details pop-up composes.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "innerscope_texts.h"
+
+namespace {
+
+std::string Narrow(const std::u16string& text) { return std::string(text.begin(), text.end()); }
+
+// The five groups' tables and the question counts of their tests, in order.
+struct Group {
+    char letter;
+    const WCHAR* const* texts;
+    int size;
+    std::vector<int> counts;
+    bool asks;  // questions to the user; otherwise statements to agree with
+};
+
+const std::vector<Group>& Groups() {
+    static const std::vector<Group> groups = {
+        {'A', GroupAQuestionText, GroupAQuestionTextCount, {30, 30, 31, 31, 31, 31, 31}, true},
+        {'B', GroupBQuestionText, GroupBQuestionTextCount, {31, 31, 31, 31, 31, 25, 31}, true},
+        {'C', GroupCQuestionText, GroupCQuestionTextCount, {31, 31, 31, 31, 31, 31, 31}, true},
+        {'D', GroupDQuestionText, GroupDQuestionTextCount, {42, 35, 34, 35}, false},
+        {'E', GroupEQuestionText, GroupEQuestionTextCount, {29, 24, 24, 50, 27, 27, 26}, false},
+    };
+    return groups;
+}
+
+struct Question {
+    int test;      // 1..32 through all groups
+    int number;    // 1..count within the test
+    bool asks;
+    std::u16string text;
+    std::string Where() const { return "test " + std::to_string(test) + " question " + std::to_string(number); }
+};
+
+std::vector<Question> AllQuestions() {
+    std::vector<Question> all;
+    int test = 0;
+    for (const Group& g : Groups()) {
+        int entry = 0;
+        for (int count : g.counts) {
+            ++test;
+            for (int q = 1; q <= count && entry < g.size; ++q) all.push_back({test, q, g.asks, g.texts[entry++]});
+        }
+    }
+    return all;
+}
+
+TEST(InnerscopeTexts, EachGroupHoldsItsTestsQuestionsAndNothingElse) {
+    int total = 0;
+    for (const Group& g : Groups()) {
+        int sum = 0;
+        for (int count : g.counts) sum += count;
+        EXPECT_EQ(g.size, sum) << "group " << g.letter;
+        total += sum;
+    }
+    EXPECT_EQ(total, 996);
+    EXPECT_EQ(AllQuestions().size(), 996u);
+}
+
+TEST(InnerscopeTexts, QuestionsAreSingleParagraphsInTheirGroupsVoice) {
+    std::set<std::u16string> seen;
+    for (const Question& q : AllQuestions()) {
+        SCOPED_TRACE(q.Where() + ": " + Narrow(q.text));
+        EXPECT_GE(q.text.size(), 16u);
+        EXPECT_LE(q.text.size(), 137u);
+        EXPECT_EQ(q.text.find_first_of(u"\r\n\t"), std::u16string::npos);
+        EXPECT_EQ(q.text.find(u"  "), std::u16string::npos);
+        ASSERT_FALSE(q.text.empty());
+        EXPECT_NE(q.text.front(), u' ');
+        EXPECT_NE(q.text.back(), u' ');
+        if (q.asks) {
+            EXPECT_EQ(q.text.back(), u'?');
+        } else {
+            EXPECT_EQ(q.text.find(u'?'), std::u16string::npos);
+            EXPECT_TRUE(q.text.back() == u'.' || q.text.back() == u'!');
+        }
+        EXPECT_TRUE(seen.insert(q.text).second) << "asked twice";
+    }
+}
+
+// The question box of each screen in device pixels (the logical box doubled on
+// the large screens, where the font's height is 2h-1) and the bold Tahoma the
+// question page draws in.
+struct Box {
+    const char* modes;
+    int width, height, fontHeight;
+};
+
+TEST(InnerscopeTexts, EveryQuestionFitsTheQuestionBoxOnEveryScreen) {
+    const Box boxes[] = {
+        {"1 and 5", 224, 84, 16},
+        {"2", 304, 84, 16},
+        {"3 and 6", 448, 168, 31},
+        {"4", 608, 168, 31},
+    };
+    const std::vector<Question> all = AllQuestions();
+    for (const Box& box : boxes) {
+        HDC dc = CreateCompatibleDC(nullptr);
+        LOGFONTW lf{};
+        lf.lfHeight = box.fontHeight;
+        lf.lfWeight = 700;
+        std::u16string face = u"Tahoma";
+        face.copy(lf.lfFaceName, face.size());
+        HFONT font = CreateFontIndirectW(&lf);
+        HGDIOBJ previous = SelectObject(dc, font);
+        for (const Question& q : all) {
+            RECT r{0, 0, box.width, 10 * box.height};
+            DrawTextW(dc, q.text.c_str(), -1, &r, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+            EXPECT_LE(r.bottom, box.height) << "modes " << box.modes << ", " << q.Where() << ": " << Narrow(q.text);
+            EXPECT_LE(r.right, box.width) << "modes " << box.modes << ", " << q.Where() << ": " << Narrow(q.text);
+        }
+        SelectObject(dc, previous);
+        DeleteObject(font);
+        DeleteDC(dc);
+    }
+}
+
+bool OnlyCrLfBreaks(const std::u16string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\n' && (i == 0 || text[i - 1] != u'\r')) return false;
+        if (text[i] == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n')) return false;
+    }
+    return true;
+}
+
+bool EndsWith(const std::u16string& text, const std::u16string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+TEST(InnerscopeTexts, TheClosingPassageIsAHeadingAndOneParagraph) {
+    ASSERT_EQ(CompareClosingTextCount, 1);
+    const std::u16string closing = CompareClosingText[0];
+    const std::u16string heading = u"HOW DO YOU COMPARE?\r\n";
+    ASSERT_EQ(closing.rfind(heading, 0), 0u);
+    EXPECT_EQ(closing.find(u'\n', heading.size()), std::u16string::npos);
+    EXPECT_EQ(closing.find(u'\r', heading.size()), std::u16string::npos);
+    EXPECT_GT(closing.size(), heading.size() + 200);
+}
+
+// Piece 1 opens on an empty line; every piece ends in one or two line breaks,
+// except that test 30's first piece runs on into its second on the same line.
+TEST(InnerscopeTexts, ExplanationsAreThreePiecesThatComposeWithinTheBuffer) {
+    ASSERT_EQ(ExplanationTextCount, 96);
+    const std::u16string closing = CompareClosingText[0];
+    std::set<std::u16string> seen;
+    for (int test = 1; test <= 32; ++test) {
+        std::u16string composed;
+        for (int piece = 1; piece <= 3; ++piece) {
+            const std::u16string text = ExplanationText[(test - 1) * 3 + piece - 1];
+            SCOPED_TRACE("test " + std::to_string(test) + " piece " + std::to_string(piece) + ": " + Narrow(text.substr(0, 60)));
+            EXPECT_TRUE(OnlyCrLfBreaks(text));
+            EXPECT_GE(text.size(), 53u);
+            EXPECT_LE(text.size(), 586u);
+            EXPECT_EQ(text.find(u"\r\n\r\n\r\n"), std::u16string::npos);
+            if (piece == 1) {
+                EXPECT_EQ(text.rfind(u"\r\n", 0), 0u);
+                EXPECT_NE(text.rfind(u"\r\n\r\n", 0), 0u);
+            } else {
+                EXPECT_NE(text.rfind(u"\r\n", 0), 0u);
+            }
+            if (test == 30 && piece == 1) {
+                EXPECT_FALSE(EndsWith(text, u"\n"));
+                EXPECT_EQ(ExplanationText[(test - 1) * 3 + 1][0], u' ') << "the run-on piece starts a new sentence";
+            } else {
+                EXPECT_TRUE(EndsWith(text, u"\r\n"));
+            }
+            EXPECT_TRUE(seen.insert(text).second) << "a piece given twice";
+            composed += text;
+        }
+        composed += closing;
+        EXPECT_LE(composed.size(), 2047u) << "test " << test;
+    }
+}
+
+}  // namespace
