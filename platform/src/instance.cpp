@@ -2,7 +2,8 @@
 //
 // A process that finds no running copy of itself takes a per-user local
 // socket (a UNIX stream socket in the abstract namespace) whose name comes
-// from the user id, the case-folded class and the exact title.  Binding is
+// from the user id, the data folder, the case-folded class and the exact
+// title: a copy runs once per user and data folder, as once per device.  Binding is
 // atomic, so of two programs started at the same moment exactly one wins; the
 // other connects and gets a Kind::Remote handle.  Calls on a remote handle
 // are requests with a reply, answered by the owner on its user-interface
@@ -148,10 +149,14 @@ uint64_t Fnv1a(std::u16string_view text, uint64_t basis) {
     return h;
 }
 
-// "lumenfold/<uid>/<class>/<title>", or, when that is too long for a socket
-// name, "lumenfold/<uid>/#<hash>" (an escaped class never holds '#').
+// "lumenfold/<uid>/<data>/<class>/<title>", <data> the hash of the data
+// folder, or, when that is too long for a socket name,
+// "lumenfold/<uid>/<data>/#<hash>" (an escaped class never holds '#').
 std::string SocketName(const std::u16string& identity) {
-    std::string base = "lumenfold/" + std::to_string(geteuid()) + "/";
+    char data[24];
+    snprintf(data, sizeof data, "%016llx",
+             (unsigned long long)Fnv1a(ToU16(Config().dataDir.c_str()), 0xCBF29CE484222325ULL));
+    std::string base = "lumenfold/" + std::to_string(geteuid()) + "/" + data + "/";
     size_t nul = identity.find(u'\0');
     std::u16string_view view(identity);
     std::string name = base;
@@ -464,6 +469,10 @@ Greeting Greet(int fd, const std::u16string& identity, int64_t deadline) {
 
 // ---------------------------------------------------------------------------
 namespace instance {
+
+std::string SocketNameOf(LPCWSTR className, LPCWSTR title) {
+    return SocketName(Identity(className, title));
+}
 
 HWND Find(LPCWSTR className, LPCWSTR title) {
     if (!className || !title) return nullptr;

@@ -381,6 +381,9 @@ namespace instance {
 // title (a Kind::Remote handle), or returns null; when none runs, this
 // process takes the name, atomically, so a second start finds it.
 HWND Find(LPCWSTR className, LPCWSTR title);
+// The name of the socket that the running copy with this class and title
+// holds (one per user and data folder).
+std::string SocketNameOf(LPCWSTR className, LPCWSTR title);
 // A top-level window of this process was created with this class and title.
 void WindowCreated(HWND hwnd, LPCWSTR className, LPCWSTR title);
 void WindowDestroyed(HWND hwnd);

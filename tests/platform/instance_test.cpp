@@ -209,6 +209,16 @@ TEST_F(InstanceTest, SecondStartActsOnTheRunningCopy) {
     EXPECT_TRUE(r.foreground);
 }
 
+TEST_F(InstanceTest, ACopyOnAnotherDataFolderIsNoRunningCopy) {
+    StartOwner(kClass, title_);  // on the default data folder
+    lf::PlatformConfig elsewhere;
+    elsewhere.dataDir = "/tmp/lumenfold-instance-test-" + std::to_string(getpid());
+    lf::ResetPlatform(elsewhere, &host_);
+    EXPECT_EQ(FindWindowW(kClass, title_.c_str()), nullptr);
+    lf::ResetPlatform(lf::PlatformConfig{}, &host_);
+    EXPECT_NE(FindWindowW(kClass, title_.c_str()), nullptr);
+}
+
 TEST_F(InstanceTest, OnlyTheSameClassAndTitleFindEachOther) {
     // "Alpha" + "Beta/Gamma" and "Alpha/Beta" + "Gamma" must stay apart, and
     // so must two titles too long for a socket name that differ at the end.
@@ -340,9 +350,10 @@ TEST_F(InstanceTest, ABusyCopyMakesRequestsFailWithoutHanging) {
 TEST_F(InstanceTest, ASocketOfAnotherUserIsNoRunningCopy) {
     if (geteuid() != 0) GTEST_SKIP() << "needs to start a process as another user";
     lf::ResetInstance();
-    // The name a copy of ours would take (plain letters and digits stand as they are).
+    // The name a copy of ours would take.
     std::string title = "Squatted" + std::to_string(getpid());
-    std::string name = "lumenfold/" + std::to_string(geteuid()) + "/lumenfoldtest/" + title;
+    std::string name = lf::instance::SocketNameOf(kClass, lf::ToU16(title.c_str()).c_str());
+    ASSERT_EQ(name.rfind("lumenfold/" + std::to_string(geteuid()) + "/", 0), 0u);
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     pid_t pid = fork();
