@@ -114,6 +114,14 @@ std::string ParseLine(const std::string& raw, ScriptCommand* c) {
         c->y = int(y);
         return std::string();
     }
+    if (word == "tapcontrol") {
+        long n = 0;
+        if (args.size() != 1 || !ParseNumber(args[0], 0, 1000000, &n))
+            return "tapcontrol needs the number of a control";
+        c->op = ScriptCommand::TapControl;
+        c->x = int(n);
+        return std::string();
+    }
     if (word == "key") {
         c->op = ScriptCommand::Key;
         if (args.size() != 1 || !ParseKey(args[0], &c->vk, &c->ctrl))
@@ -263,6 +271,23 @@ void ScriptHost::Step(int timeoutMs) {
                 release_ = Event(InputEvent::PenUp, c.x, c.y);
                 releasePending_ = true;
             }
+            return;
+        }
+        case ScriptCommand::TapControl: {
+            const Surface& screen = Screen();
+            std::vector<POINT> middles;
+            for (const WindowSnapshot& w : SnapshotWindows()) {
+                if (w.depth == 0 || !w.visible || !w.enabled) continue;
+                POINT p{(w.screenRect.left + w.screenRect.right) / 2,
+                        (w.screenRect.top + w.screenRect.bottom) / 2};
+                if (p.x >= 0 && p.y >= 0 && p.x < screen.width && p.y < screen.height)
+                    middles.push_back(p);
+            }
+            if (middles.empty()) continue;
+            const POINT p = middles[size_t(c.x) % middles.size()];
+            PushInput(Event(InputEvent::PenDown, p.x, p.y));
+            release_ = Event(InputEvent::PenUp, p.x, p.y);
+            releasePending_ = true;
             return;
         }
         case ScriptCommand::Key: {

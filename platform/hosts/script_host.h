@@ -3,6 +3,10 @@
 // the text of `type`, which is the rest of the line as written); blank lines
 // are ignored; coordinates are device pixels of the screen.
 //   tap X Y | down X Y | move X Y | up X Y
+//   tapcontrol N      a tap in the middle of the Nth control on the screen:
+//                     the visible, enabled child windows whose middle is on
+//                     the screen, in the window tree's order, counted modulo
+//                     their number (nothing when there is none)
 //   key NAME          up down left right enter escape backspace delete home
 //                     end, a letter, ctrl+<letter>
 //   type TEXT         UTF-8, reaches the focused window as characters
@@ -24,9 +28,9 @@
 namespace lf::hosts {
 
 struct ScriptCommand {
-    enum Op { Tap, Down, Move, Up, Key, Type, Answer, Wait, Rotate, Screenshot, Close } op;
+    enum Op { Tap, Down, Move, Up, TapControl, Key, Type, Answer, Wait, Rotate, Screenshot, Close } op;
     int line = 0;
-    int x = 0;
+    int x = 0;  // also the N of tapcontrol
     int y = 0;
     UINT vk = 0;
     bool ctrl = false;

@@ -175,6 +175,17 @@ TEST(ScriptRun, DrivesTheProgramAndTheScreenshotShowsWhatItDrew) {
     EXPECT_EQ(shot.At(10, 10), kGreen);  // the band painted for the answer Yes
 }
 
+TEST(ScriptRun, TapControlTapsTheMiddleOfTheNthControl) {
+    // The probe's buttons 11 and 12, counted modulo two; turned, 12 lies
+    // off the 320x240 screen and 11 is the only control.
+    ProbeRun run = RunProbe("tapcontrol 1\ntapcontrol 2\nrotate\ntapcontrol 1\n",
+                            {{"SCREEN", "240x320"}});
+    EXPECT_EQ(run.exitCode, 7) << run.err;
+    EXPECT_TRUE(InOrder(run.out, {"command 12", "command 11", "setting 320x240", "command 11", "quit 7"}))
+        << run.out;
+    EXPECT_EQ(run.out.find("command 12", run.out.find("setting")), std::string::npos) << run.out;
+}
+
 TEST(ScriptRun, BoxWithoutQueuedAnswerTakesNoAndIsReported) {
     ProbeRun run = RunProbe("key m\nscreenshot shot.png\n");
     EXPECT_EQ(run.exitCode, 7) << run.err;
@@ -304,7 +315,8 @@ TEST(ScriptParse, CommandsAndTheirArguments) {
 }
 
 TEST(ScriptParse, BadLinesNameTheirLine) {
-    const char* bad[] = {"tap 1",        "tap 1 2 3",   "tap -1 2",     "move a b",   "key",
+    const char* bad[] = {"tapcontrol",   "tapcontrol -1", "tapcontrol x",
+                         "tap 1",        "tap 1 2 3",   "tap -1 2",     "move a b",   "key",
                          "key f1",       "key ctrl+1",  "key ctrl+up",  "answer maybe", "answer",
                          "wait",         "wait -5",     "wait soon",    "type",       "rotate now",
                          "close 1",      "screenshot",  "screenshot #", "Tap 1 2"};

@@ -2,8 +2,8 @@
 // output (and each paint that follows a pen-down), draws a red square where
 // it is tapped, shows a message box when M
 // is released (and paints a band in the colour of the answer), logs the
-// clock when T is released, and ignores the close request once I was
-// released.
+// clock when T is released, ignores the close request once I was
+// released, and logs the commands of its two buttons (11 and 12).
 #include <cstdarg>
 #include <cstdio>
 #include <vector>
@@ -65,6 +65,7 @@ LRESULT ProbeProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         }
         return 0;
     case WM_CHAR: Log("char %04x", unsigned(wp)); return 0;
+    case WM_COMMAND: Log("command %d", int(LOWORD(wp))); return 0;
     case WM_SETTINGCHANGE:
         Log("setting %dx%d", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
         return 0;
@@ -106,6 +107,10 @@ int WinMain(HINSTANCE instance, HINSTANCE, LPWSTR, int show) {
     int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
     HWND hwnd = CreateWindowExW(0, u"ScriptProbe", u"Probe", WS_VISIBLE, 0, 0, w, h, nullptr, nullptr,
                                 instance, nullptr);
+    for (int id : {11, 12})
+        CreateWindowExW(0, u"button", id == 11 ? u"One" : u"Two", WS_CHILD | WS_VISIBLE, 150,
+                        id == 11 ? 150 : 260, 40, 20, hwnd, reinterpret_cast<HMENU>(uintptr_t(id)),
+                        instance, nullptr);
     HDC dc = GetDC(hwnd);
     Log("start %dx%d dpi %d", w, h, GetDeviceCaps(dc, LOGPIXELSX));
     ReleaseDC(hwnd, dc);
