@@ -1,0 +1,391 @@
+#include "harness.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "internal.h"
+#include "records.h"
+
+extern char** environ;
+
+namespace robust {
+
+namespace fs = std::filesystem;
+
+const Screen kScreens[6] = {{240, 320}, {320, 240}, {480, 640}, {640, 480}, {240, 240}, {480, 480}};
+
+namespace {
+
+// The records each program keeps (the overview's external interfaces).
+struct Known {
+    const char* name;
+    const char16_t* keyWord;
+    bool hasPrefs;
+    int statusSize;
+};
+constexpr Known kKnown[] = {
+    {"innerscope", u"Innerscope", true, TestStatusRecordSize},
+    {"creaseway", u"Creaseway", true, PalmStatusRecordSize},
+    {"skyloom", u"Skyloom", false, ZodiacStatusRecordSize},
+    {"fatewick", u"Fatewick", true, ReadingStatusRecordSize},
+};
+
+std::vector<ProgramCase> ParsePrograms() {
+    // "name=path,name=path", from the build.
+    std::vector<ProgramCase> out;
+    std::stringstream list(LF_PROGRAMS);
+    for (std::string item; std::getline(list, item, ',');) {
+        size_t eq = item.find('=');
+        if (eq == std::string::npos) continue;
+        ProgramCase p;
+        p.name = item.substr(0, eq);
+        p.binary = item.substr(eq + 1);
+        for (const Known& k : kKnown)
+            if (p.name == k.name) {
+                p.keyWord = k.keyWord;
+                p.hasPrefs = k.hasPrefs;
+                p.statusSize = k.statusSize;
+                out.push_back(p);
+            }
+    }
+    return out;
+}
+
+int Pick(std::mt19937& random, int lo, int hi) {
+    return std::uniform_int_distribution<int>(lo, hi)(random);
+}
+
+// Text a person might type, some of it beyond ASCII (accents, Greek, CJK and
+// a character outside the basic plane, which is two UTF-16 units).
+std::string RandomText(std::mt19937& random) {
+    static const char* const kPieces[] = {
+        "a", "e", "n", "o", "s", "t", "M", "Q", "Z", "0", "1", "2", "7", "9", " ", ":", "-",
+        ".", "'", "\"", "&", "%", "#", "\\", "/", "\xc3\xa9", "\xc3\x9f", "\xce\xa9",
+        "\xe6\xbc\xa2", "\xf0\x9f\x98\x80", "14:28", "Nobody", "2005"};
+    std::string text;
+    const int n = Pick(random, 1, 14);
+    for (int i = 0; i < n; ++i) text += kPieces[Pick(random, 0, int(std::size(kPieces)) - 1)];
+    return text;
+}
+
+std::string RandomKey(std::mt19937& random) {
+    static const char* const kNames[] = {"up", "down", "up", "down", "left", "right", "enter",
+                                         "escape", "backspace", "delete", "home", "end"};
+    const int r = Pick(random, 0, 9);
+    if (r < 7) return kNames[Pick(random, 0, int(std::size(kNames)) - 1)];
+    std::string letter(1, char('a' + Pick(random, 0, 25)));
+    return r < 9 ? letter : "ctrl+" + letter;
+}
+
+}  // namespace
+
+const std::vector<ProgramCase>& Programs() {
+    static const std::vector<ProgramCase> programs = ParsePrograms();
+    return programs;
+}
+
+std::string RandomScript(std::mt19937& random, Screen screen, int commands) {
+    std::ostringstream out;
+    int w = screen.width, h = screen.height;
+    auto x = [&] { return Pick(random, 0, w - 1); };
+    auto y = [&] { return Pick(random, 0, h - 1); };
+    for (int i = 0; i < commands; ++i) {
+        const int r = Pick(random, 0, 99);
+        if (r < 30) {
+            out << "tap " << x() << ' ' << y() << '\n';
+        } else if (r < 48) {
+            // The page's buttons, radios and fields, which plain taps seldom hit.
+            out << "tapcontrol " << Pick(random, 0, 40) << '\n';
+        } else if (r < 54) {
+            int px = x(), py = y();
+            out << "down " << px << ' ' << py << '\n';
+            for (int m = Pick(random, 1, 4); m > 0; --m) {
+                px = std::clamp(px + Pick(random, -60, 60), 0, w - 1);
+                py = std::clamp(py + Pick(random, -60, 60), 0, h - 1);
+                out << "move " << px << ' ' << py << '\n';
+            }
+            out << "up " << px << ' ' << py << '\n';
+        } else if (r < 68) {
+            out << "key " << RandomKey(random) << '\n';
+        } else if (r < 76) {
+            out << "type " << RandomText(random) << '\n';
+        } else if (r < 89) {
+            static const char* const kAnswers[] = {"yes", "no", "ok"};
+            out << "answer " << kAnswers[Pick(random, 0, 2)] << '\n';
+        } else if (r < 94) {
+            out << "rotate\n";
+            std::swap(w, h);
+        } else {
+            out << "wait " << Pick(random, 1, 30) << '\n';
+        }
+    }
+    return out.str();
+}
+
+// ---------------------------------------------------------------------------
+// Running a program
+// ---------------------------------------------------------------------------
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int64_t MicrosSince(Clock::time_point t) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count();
+}
+
+std::string ReadWhole(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string KeyFolder(const std::string& dataHome) {
+    return dataHome + "/lumenfold/registry/HKEY_CURRENT_USER/Software/tidewell/Lumenfold";
+}
+
+// The environment of a run: ours, with the device and the data folder set.
+std::vector<std::string> RunEnvironment(const std::string& scriptPath, Screen screen,
+                                        const std::string& dataHome) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string_view v(*e);
+        if (v.rfind("LUMENFOLD_", 0) == 0 || v.rfind("XDG_DATA_HOME=", 0) == 0) continue;
+        env.emplace_back(v);
+    }
+    env.push_back("LUMENFOLD_HOST=headless");
+    env.push_back("LUMENFOLD_SCRIPT=" + scriptPath);
+    env.push_back("LUMENFOLD_SCREEN=" + std::to_string(screen.width) + "x" +
+                  std::to_string(screen.height));
+    env.push_back("XDG_DATA_HOME=" + dataHome);
+    // Leaks the layer does not own (fontconfig's), as the test command sets it.
+    if (!std::getenv("LSAN_OPTIONS")) env.push_back(std::string("LSAN_OPTIONS=suppressions=") + LF_LSAN_SUPPRESSIONS);
+    return env;
+}
+
+}  // namespace
+
+RunResult RunProgram(const ProgramCase& program, const std::string& script, Screen screen,
+                     const std::string& dataHome, const KillPlan& plan, int timeoutMs) {
+    RunResult result;
+    static int runs = 0;
+    const std::string tag = dataHome + "/run" + std::to_string(++runs);
+    const std::string scriptPath = tag + ".script", errorsPath = tag + ".stderr";
+    std::ofstream(scriptPath, std::ios::binary) << script;
+
+    // Watches the key's folder for the temporary file of a commit.
+    int watch = -1;
+    if (plan.kind == KillPlan::AtCommit) {
+        watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (watch >= 0 &&
+            inotify_add_watch(watch, KeyFolder(dataHome).c_str(), IN_CREATE | IN_OPEN | IN_MODIFY) < 0) {
+            close(watch);
+            watch = -1;
+        }
+    }
+
+    std::vector<std::string> env = RunEnvironment(scriptPath, screen, dataHome);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string binary = program.binary;
+    char* argv[] = {binary.data(), nullptr};
+
+    const Clock::time_point start = Clock::now();
+    pid_t pid = fork();
+    if (pid == 0) {
+        int devnull = open("/dev/null", O_RDWR);
+        int errors = open(errorsPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (devnull >= 0) {
+            dup2(devnull, 0);
+            dup2(devnull, 1);
+        }
+        if (errors >= 0) dup2(errors, 2);
+        execve(argv[0], argv, envp.data());
+        _exit(127);
+    }
+    if (pid < 0) {
+        if (watch >= 0) close(watch);
+        return result;
+    }
+    result.started = true;
+
+    int64_t killAt = plan.kind == KillPlan::AtTime ? plan.microseconds : -1;
+    int status = 0;
+    for (;;) {
+        pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        const int64_t now = MicrosSince(start);
+        if (killAt >= 0 && now >= killAt) {
+            kill(pid, SIGKILL);
+            result.killed = true;
+            killAt = -1;
+        } else if (now > int64_t(timeoutMs) * 1000) {
+            kill(pid, SIGKILL);
+            result.timedOut = true;
+        }
+        if (watch >= 0) {
+            alignas(inotify_event) char buffer[4096];
+            ssize_t n = read(watch, buffer, sizeof buffer);
+            for (ssize_t off = 0; off < n;) {
+                auto* e = reinterpret_cast<inotify_event*>(buffer + off);
+                std::string_view name(e->len ? e->name : "");
+                name = name.substr(0, name.find('\0'));
+                if (name.size() > 4 && name.substr(name.size() - 4) == ".tmp" && killAt < 0 &&
+                    !result.killed) {
+                    killAt = MicrosSince(start) + plan.microseconds;
+                    close(watch);
+                    watch = -1;
+                    break;
+                }
+                off += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+        // Close to a kill: spin; otherwise sleep a little.
+        if (killAt < 0 || killAt - MicrosSince(start) > 2000) {
+            pollfd p{watch, POLLIN, 0};
+            poll(watch >= 0 ? &p : nullptr, watch >= 0 ? 1 : 0, 1);
+        }
+    }
+    if (watch >= 0) close(watch);
+    result.microseconds = MicrosSince(start);
+    if (WIFEXITED(status)) {
+        result.exited = true;
+        result.exitCode = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.signal = WTERMSIG(status);
+    }
+    result.errors = ReadWhole(errorsPath);
+    return result;
+}
+
+std::string RunFault(const RunResult& run) {
+    if (!run.started) return "the program could not be started";
+    for (const char* mark : {"Sanitizer", "runtime error:"})
+        if (run.errors.find(mark) != std::string::npos)
+            return "a sanitizer report:\n" + run.errors;
+    if (run.timedOut) return "the program did not end in time (a hang?)\n" + run.errors;
+    if (!run.exited)
+        return "the program died of signal " + std::to_string(run.signal) + " (" +
+               strsignal(run.signal) + ")\n" + run.errors;
+    if (run.exitCode != 0)
+        return "the program exited with " + std::to_string(run.exitCode) + "\n" + run.errors;
+    return std::string();
+}
+
+// ---------------------------------------------------------------------------
+// The store after a run
+// ---------------------------------------------------------------------------
+namespace {
+
+// Every file of the store and its bytes; `damaged` collects the ones the
+// layer kept aside.
+std::map<std::string, std::string> StoreFiles(const std::string& store, std::vector<std::string>& damaged) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    if (!fs::exists(store, ec)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(store, ec)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string path = entry.path().string();
+        if (path.find(".damaged-") != std::string::npos) damaged.push_back(path);
+        if (entry.path().extension() == ".reg") files[path] = ReadWhole(path);
+    }
+    return files;
+}
+
+// The names of the values a key file lists ("Name"=...).
+std::set<std::string> ListedValues(const std::string& text) {
+    std::set<std::string> names;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] != '"') continue;
+        size_t end = line.find("\"=");
+        names.insert(end == std::string::npos ? line : line.substr(1, end - 1));
+    }
+    return names;
+}
+
+}  // namespace
+
+std::string StoreFault(const ProgramCase& program, const std::string& dataHome, bool mustExist) {
+    const std::string store = dataHome + "/lumenfold/registry";
+    const std::string keyFile = KeyFolder(dataHome) + "/" + lf::ToUtf8(program.keyWord) + ".reg";
+    std::vector<std::string> damaged;
+    const std::map<std::string, std::string> before = StoreFiles(store, damaged);
+    if (!damaged.empty()) return "a key file was found damaged and kept aside: " + damaged[0];
+    auto key = before.find(keyFile);
+    if (key == before.end()) return mustExist ? "no key file " + keyFile : std::string();
+
+    std::set<std::string> owned = {"GameStatus"};
+    if (program.hasPrefs) owned.insert("Prefs");
+    const std::set<std::string> listed = ListedValues(key->second);
+    for (const std::string& name : listed)
+        if (!owned.count(name)) return "the key holds a value it does not own: " + name;
+    if (mustExist && listed != owned) return "the key lacks one of its records:\n" + key->second;
+
+    // Read back through the layer, as the program's next start does.
+    lf::ResetRegistry(dataHome + "/lumenfold");
+    HKEY handle = nullptr;
+    const std::u16string path = u"Software\\tidewell\\Lumenfold\\" + program.keyWord;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &handle) != ERROR_SUCCESS)
+        return "the key cannot be opened";
+    std::string fault;
+    for (const std::string& name : listed) {
+        std::vector<BYTE> data(8192);
+        DWORD type = 0, size = DWORD(data.size());
+        const std::u16string wide = lf::ToU16(name.c_str());
+        const int expected = name == "Prefs" ? PrefsRecordSize : program.statusSize;
+        if (RegQueryValueExW(handle, wide.c_str(), nullptr, &type, data.data(), &size) != ERROR_SUCCESS)
+            fault = "the value " + name + " cannot be read";
+        else if (type != REG_BINARY)
+            fault = "the value " + name + " is not binary";
+        else if (int(size) != expected)
+            fault = "the value " + name + " holds " + std::to_string(size) + " bytes, not " +
+                    std::to_string(expected);
+        else if (name == "Prefs" && data[0] != 1)
+            fault = "the stored Prefs are not initialised";
+        if (!fault.empty()) break;
+    }
+    RegCloseKey(handle);
+    lf::ResetRegistry(std::string());
+    if (!fault.empty()) return fault + "\n" + key->second;
+
+    // Reading must not have had to repair anything.
+    const std::map<std::string, std::string> after = StoreFiles(store, damaged);
+    if (!damaged.empty()) return "reading the store found a damaged file: " + damaged[0];
+    if (after != before) return "reading the store changed it (a repair)";
+    return std::string();
+}
+
+TempFolder::TempFolder(const std::string& tag) {
+    std::string pattern = (fs::temp_directory_path() / ("lumenfold-" + tag + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+}
+
+std::string KeepScript(const std::string& name, const std::string& script) {
+    std::error_code ec;
+    fs::create_directories(LF_ROBUSTNESS_KEEP, ec);
+    const std::string path = std::string(LF_ROBUSTNESS_KEEP) + "/" + name + ".script";
+    std::ofstream(path, std::ios::binary) << script;
+    return path;
+}
+
+}  // namespace robust

@@ -1,0 +1,108 @@
+// The harness's own checks: a store it must refuse, a run it must refuse,
+// and a kill that lands while a commit writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "harness.h"
+#include "internal.h"
+
+namespace robust {
+namespace {
+
+namespace fs = std::filesystem;
+
+const ProgramCase* Fatewick() {
+    for (const ProgramCase& p : Programs())
+        if (p.name == "fatewick") return &p;
+    return nullptr;
+}
+
+// Writes Fatewick's two records (and any extra values) through the layer.
+void StoreRecords(const std::string& dataHome, int prefsSize, int statusSize, bool extra = false) {
+    lf::ResetRegistry(dataHome + "/lumenfold");
+    HKEY key = nullptr;
+    DWORD disposition = 0;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, u"Software\\tidewell\\Lumenfold\\Fatewick", 0, nullptr, 0,
+                              KEY_ALL_ACCESS, nullptr, &key, &disposition),
+              ERROR_SUCCESS);
+    std::vector<BYTE> prefs(size_t(prefsSize), 0), status(size_t(statusSize), 0);
+    prefs[0] = 1;
+    RegSetValueExW(key, u"Prefs", 0, REG_BINARY, prefs.data(), DWORD(prefs.size()));
+    RegSetValueExW(key, u"GameStatus", 0, REG_BINARY, status.data(), DWORD(status.size()));
+    if (extra) RegSetValueExW(key, u"Stray", 0, REG_BINARY, status.data(), 4);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+    lf::ResetRegistry(std::string());
+}
+
+std::string KeyFile(const std::string& dataHome) {
+    return dataHome + "/lumenfold/registry/HKEY_CURRENT_USER/Software/tidewell/Lumenfold/Fatewick.reg";
+}
+
+TEST(Harness, TheStoreCheckRefusesWhatASoundSaveNeverLeaves) {
+    const ProgramCase* program = Fatewick();
+    ASSERT_NE(program, nullptr);
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> make;
+        bool sound;
+    } cases[] = {
+        {"both records whole", [](const std::string& d) { StoreRecords(d, 242, 24); }, true},
+        {"a status record of another size", [](const std::string& d) { StoreRecords(d, 242, 20); }, false},
+        {"a value the program does not own", [](const std::string& d) { StoreRecords(d, 242, 24, true); }, false},
+        {"a key file cut in half",
+         [](const std::string& d) {
+             StoreRecords(d, 242, 24);
+             std::ifstream in(KeyFile(d), std::ios::binary);
+             std::stringstream text;
+             text << in.rdbuf();
+             std::string whole = text.str();
+             in.close();
+             std::ofstream(KeyFile(d), std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+         },
+         false},
+        {"a file kept aside as damaged",
+         [](const std::string& d) {
+             StoreRecords(d, 242, 24);
+             fs::copy_file(KeyFile(d), KeyFile(d) + ".damaged-20070101-000000");
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data("harness");
+        c.make(data.path());
+        const std::string fault = StoreFault(*program, data.path(), true);
+        EXPECT_EQ(fault.empty(), c.sound) << fault;
+    }
+    TempFolder empty("harness");
+    EXPECT_EQ(StoreFault(*program, empty.path(), false), "");
+    EXPECT_NE(StoreFault(*program, empty.path(), true), "");
+}
+
+TEST(Harness, ARunThatFailsIsRefused) {
+    TempFolder data("harness");
+    ProgramCase failing{"false", "/bin/false", u"False", true, 24};
+    RunResult run = RunProgram(failing, "", kScreens[0], data.path(), KillPlan{}, 10000);
+    EXPECT_NE(RunFault(run).find("exited with 1"), std::string::npos) << RunFault(run);
+    run.exitCode = 0;
+    run.errors = "==1==ERROR: AddressSanitizer: heap-buffer-overflow";
+    EXPECT_NE(RunFault(run).find("sanitizer"), std::string::npos);
+}
+
+TEST(Harness, AKillAtTheCommitLandsWhileTheKeyIsWritten) {
+    const ProgramCase* program = Fatewick();
+    ASSERT_NE(program, nullptr);
+    TempFolder data("harness");
+    RunResult first = RunProgram(*program, "", kScreens[0], data.path(), KillPlan{}, 60000);
+    ASSERT_EQ(RunFault(first), "");
+    RunResult killed = RunProgram(*program, "", kScreens[0], data.path(),
+                                  KillPlan{KillPlan::AtCommit, 0}, 60000);
+    EXPECT_TRUE(killed.killed);
+    EXPECT_EQ(StoreFault(*program, data.path(), true), "");
+}
+
+}  // namespace
+}  // namespace robust

@@ -1,0 +1,138 @@
+// Every program of the build tree survives random use and a kill at any
+// instant of its saving: seeded random scripts of taps, drags, keys, typed
+// text, rotations and box answers in the six screen modes, and runs killed
+// while they save, after which the store reads back sound and the program
+// starts again on it.  A failing script is kept in the build tree (its path
+// is in the failure) to be run again by hand.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "harness.h"
+
+namespace robust {
+namespace {
+
+// Generous: a sanitized program on a busy machine.
+constexpr int kTimeoutMs = 60000;
+constexpr int kSegments = 4;          // processes in a row on one data folder
+constexpr int kSegmentCommands = 150; // script lines of each
+constexpr int kKillRounds = 3;
+
+struct FuzzCase {
+    ProgramCase program;
+    int mode;  // 1..6
+};
+
+struct KillCase {
+    ProgramCase program;
+    int series;
+};
+
+void PrintTo(const FuzzCase& c, std::ostream* out) { *out << c.program.name << " in mode " << c.mode; }
+void PrintTo(const KillCase& c, std::ostream* out) { *out << c.program.name << ", series " << c.series; }
+
+uint32_t Seed(const std::string& program, int a, int b) {
+    return uint32_t(std::hash<std::string>{}(program + "/" + std::to_string(a) + "/" + std::to_string(b)) &
+                    0xFFFFFFFFu);
+}
+
+std::string Reproduce(const ProgramCase& program, Screen screen, const std::string& kept) {
+    return "run it again: LUMENFOLD_SCREEN=" + std::to_string(screen.width) + "x" +
+           std::to_string(screen.height) + " LUMENFOLD_SCRIPT=" + kept + " XDG_DATA_HOME=$(mktemp -d) " +
+           program.binary;
+}
+
+class Fuzz : public ::testing::TestWithParam<FuzzCase> {};
+
+TEST_P(Fuzz, RandomTapsKeysTypingRotationsAndAnswers) {
+    const FuzzCase& c = GetParam();
+    const Screen screen = kScreens[c.mode - 1];
+    TempFolder data(c.program.name);
+    ASSERT_FALSE(data.path().empty());
+    for (int segment = 0; segment < kSegments; ++segment) {
+        std::mt19937 random(Seed(c.program.name, c.mode, segment));
+        const std::string script = RandomScript(random, screen, kSegmentCommands);
+        RunResult run = RunProgram(c.program, script, screen, data.path(), KillPlan{}, kTimeoutMs);
+        const std::string name = c.program.name + "_mode" + std::to_string(c.mode) + "_" + std::to_string(segment);
+        std::string fault = RunFault(run);
+        if (fault.empty()) fault = StoreFault(c.program, data.path(), false);
+        ASSERT_TRUE(fault.empty()) << fault << "\n" << Reproduce(c.program, screen, KeepScript(name, script));
+    }
+}
+
+class Kill : public ::testing::TestWithParam<KillCase> {};
+
+TEST_P(Kill, KilledWhileSavingTheStoreStaysSoundAndTheProgramStartsAgain) {
+    const KillCase& c = GetParam();
+    const Screen screen = kScreens[c.series % 6];
+    TempFolder data(c.program.name);
+    ASSERT_FALSE(data.path().empty());
+    std::mt19937 random(Seed(c.program.name, 100, c.series));
+
+    // A whole run first: the records exist, and its length tells how long
+    // a run takes.
+    std::string script = RandomScript(random, screen, 20);
+    RunResult clean = RunProgram(c.program, script, screen, data.path(), KillPlan{}, kTimeoutMs);
+    std::string fault = RunFault(clean);
+    if (fault.empty()) fault = StoreFault(c.program, data.path(), true);
+    ASSERT_TRUE(fault.empty()) << fault << "\n"
+                               << Reproduce(c.program, screen,
+                                            KeepScript(c.program.name + "_kill_first", script));
+
+    for (int round = 0; round < kKillRounds; ++round) {
+        script = RandomScript(random, screen, 20);
+        KillPlan plan;
+        if (round % 2 == 0) {
+            // While the commit writes: from the moment it opens its
+            // temporary file to a few milliseconds later.
+            plan.kind = KillPlan::AtCommit;
+            plan.microseconds = std::uniform_int_distribution<int64_t>(0, 3000)(random);
+        } else {
+            plan.kind = KillPlan::AtTime;
+            plan.microseconds = std::uniform_int_distribution<int64_t>(0, clean.microseconds)(random);
+        }
+        RunResult killed = RunProgram(c.program, script, screen, data.path(), plan, kTimeoutMs);
+        const std::string name = c.program.name + "_kill" + std::to_string(c.series) + "_" + std::to_string(round);
+        fault = killed.killed ? std::string() : RunFault(killed);
+        if (fault.empty()) fault = StoreFault(c.program, data.path(), true);
+        ASSERT_TRUE(fault.empty()) << fault << "\nkilled at " << plan.microseconds << " us ("
+                                   << (plan.kind == KillPlan::AtCommit ? "after the commit began" : "after the start")
+                                   << ")\n" << Reproduce(c.program, screen, KeepScript(name, script));
+
+        // It starts again on what the kill left, and saves once more.
+        script = RandomScript(random, screen, 6);
+        RunResult again = RunProgram(c.program, script, screen, data.path(), KillPlan{}, kTimeoutMs);
+        fault = RunFault(again);
+        if (fault.empty()) fault = StoreFault(c.program, data.path(), true);
+        ASSERT_TRUE(fault.empty()) << fault << "\n"
+                                   << Reproduce(c.program, screen, KeepScript(name + "_again", script));
+    }
+}
+
+std::vector<FuzzCase> FuzzCases() {
+    std::vector<FuzzCase> cases;
+    for (const ProgramCase& p : Programs())
+        for (int mode = 1; mode <= 6; ++mode) cases.push_back({p, mode});
+    return cases;
+}
+
+std::vector<KillCase> KillCases() {
+    std::vector<KillCase> cases;
+    for (const ProgramCase& p : Programs())
+        for (int series = 0; series < 4; ++series) cases.push_back({p, series});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Fuzz, ::testing::ValuesIn(FuzzCases()),
+                         [](const ::testing::TestParamInfo<FuzzCase>& param) {
+                             return param.param.program.name + "_mode" + std::to_string(param.param.mode);
+                         });
+INSTANTIATE_TEST_SUITE_P(Programs, Kill, ::testing::ValuesIn(KillCases()),
+                         [](const ::testing::TestParamInfo<KillCase>& param) {
+                             return param.param.program.name + "_" + std::to_string(param.param.series);
+                         });
+
+}  // namespace
+}  // namespace robust
