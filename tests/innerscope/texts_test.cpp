@@ -3,10 +3,14 @@
 // explanations that the Conclusion Details pop-up composes.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "innerscope.h"
 #include "innerscope_texts.h"
 
 namespace {
@@ -122,6 +126,75 @@ TEST(InnerscopeTexts, EveryQuestionFitsTheQuestionBoxOnEveryScreen) {
         DeleteObject(font);
         DeleteDC(dc);
     }
+}
+
+// The question files beside this test's sources.
+std::string QuestionFile(char group) {
+    std::string here = __FILE__;
+    std::string root = here.substr(0, here.rfind("/tests/innerscope/"));
+    return root + "/resources/innerscope/texts/QuestionsGroup" + group + ".txt";
+}
+
+// "1-3, 5, 7-9" as question numbers.
+std::vector<int> Numbers(const std::string& ranges) {
+    std::vector<int> out;
+    std::regex item(R"((\d+)(?:-(\d+))?)");
+    for (std::sregex_iterator it(ranges.begin(), ranges.end(), item), end; it != end; ++it) {
+        int from = std::stoi((*it)[1]), to = (*it)[2].matched ? std::stoi((*it)[2]) : from;
+        for (int n = from; n <= to; ++n) out.push_back(n);
+    }
+    return out;
+}
+
+// Each test's note in its group's file records the questions a YES was written
+// to count for and against; that record must be the key the test is scored by,
+// and the entries' labels must follow the tests and questions in order.
+TEST(InnerscopeTexts, EachTestsQuestionsWereWrittenAgainstTheKeyItIsScoredBy) {
+    const std::regex noteStart(R"(^## Test (\d+), )");
+    const std::regex record(R"(a YES points to "[^"]+" on ([0-9, -]+) \(the (\d+) keyed Y\) and to "[^"]+" on ([0-9, -]+) \(the (\d+) keyed N\))");
+    const std::regex label(R"(^@@ (\d+) T(\d+) Q(\d+)$)");
+    std::vector<int> counts{0};
+    for (const Group& g : Groups()) counts.insert(counts.end(), g.counts.begin(), g.counts.end());
+    int test = 0;
+    for (const Group& g : Groups()) {
+        std::ifstream in(QuestionFile(g.letter));
+        ASSERT_TRUE(in) << QuestionFile(g.letter);
+        std::string line, note;
+        int entry = 0, question = 0, noted = 0;
+        auto checkNote = [&]() {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_search(note, m, record)) << "test " << noted << ": " << note;
+            ASSERT_TRUE(noted >= 1 && noted <= 32);
+            std::string written(size_t(counts[size_t(noted)]), '?');
+            for (int n : Numbers(m[1]))
+                if (n >= 1 && n <= int(written.size())) written[size_t(n - 1)] = written[size_t(n - 1)] == '?' ? 'Y' : '!';
+            for (int n : Numbers(m[3]))
+                if (n >= 1 && n <= int(written.size())) written[size_t(n - 1)] = written[size_t(n - 1)] == '?' ? 'N' : '!';
+            EXPECT_EQ(written, std::string(innerscope::TestKey(noted))) << "test " << noted;
+            EXPECT_EQ(Numbers(m[1]).size(), size_t(std::stoi(m[2]))) << "test " << noted;
+            EXPECT_EQ(Numbers(m[3]).size(), size_t(std::stoi(m[4]))) << "test " << noted;
+        };
+        while (std::getline(in, line)) {
+            std::smatch m;
+            if (std::regex_search(line, m, noteStart)) {
+                noted = std::stoi(m[1]);
+                EXPECT_EQ(noted, test + 1) << "group " << g.letter;
+                test = noted;
+                question = 0;
+                note = line.substr(3);
+            } else if (line.rfind("## ", 0) == 0 && question == 0) {
+                note += " " + line.substr(3);
+            } else if (std::regex_match(line, m, label)) {
+                if (question == 0) checkNote();
+                ++question;
+                EXPECT_EQ(std::stoi(m[1]), entry++) << line;
+                EXPECT_EQ(std::stoi(m[2]), test) << line;
+                EXPECT_EQ(std::stoi(m[3]), question) << line;
+            }
+        }
+        EXPECT_EQ(entry, g.size) << "group " << g.letter;
+    }
+    EXPECT_EQ(test, 32);
 }
 
 bool OnlyCrLfBreaks(const std::u16string& text) {
