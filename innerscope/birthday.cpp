@@ -1,7 +1,7 @@
 // The birthday analyses of the analysis pop-up: the tree and the colour of a
 // birthday from the tree calendar's date bands, and the Chinese sign of the
 // birth year as the Chinese calendar counts it.
-#include "analysis.h"
+#include "games.h"
 #include "innerscope_texts.h"
 
 namespace innerscope {
@@ -10,7 +10,6 @@ int ChosenDay;
 int ChosenMonth;
 int ChosenYearIndex;
 
-void AppendText(WCHAR* buffer, LPCWSTR text) { StringCchCatW(buffer, TextBufferSize, text); }
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 

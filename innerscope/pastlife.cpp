@@ -1,7 +1,7 @@
 // The past-life reading of a birth date: a fixed chain of letter and number
 // tables gives the sex, a region, a year, a profession, a profile and a
 // lesson, set into one sentence frame.
-#include "analysis.h"
+#include "games.h"
 #include "innerscope_texts.h"
 
 namespace innerscope {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "analysis.h"
+#include "games.h"
 #include "innerscope_texts.h"
 
 namespace {
