@@ -308,15 +308,32 @@ void CopyPixels(Canvas& dst, int x, int y, int w, int h, Source src, int sx, int
             continue;
         }
         columns.resize(size_t(n));
+        bool everyColumn = true;
         for (int i = 0; i < n; ++i) {
             int u = sx0 + MapOffset(r.left + i - dx0, w, sw);
             columns[size_t(i)] = u >= 0 && u < s.width ? u : -1;
+            everyColumn = everyColumn && columns[size_t(i)] >= 0;
         }
+        // A plain copy whose every column has a source: a destination row
+        // that maps to the same source row as the one above is that row.
+        const bool plain = !keyed && everyColumn;
+        int lastV = -1;
+        const uint32_t* lastRow = nullptr;
         for (int ty = r.top; ty < r.bottom; ++ty) {
             int v = sy0 + MapOffset(ty - dy0, h, sh);
             if (v < 0 || v >= s.height) continue;
             const uint32_t* from = s.Row(v);
             uint32_t* to = dst.surface->Row(ty) + r.left;
+            if (plain) {
+                if (v == lastV && lastRow) {
+                    std::memcpy(to, lastRow, size_t(n) * 4);
+                } else {
+                    for (int i = 0; i < n; ++i) to[i] = from[columns[size_t(i)]];
+                }
+                lastV = v;
+                lastRow = to;
+                continue;
+            }
             for (int i = 0; i < n; ++i) {
                 int u = columns[size_t(i)];
                 if (u < 0) continue;
@@ -490,13 +507,37 @@ RECT Canvas::Bounds() const {
     return b;
 }
 
+namespace {
+
+// Fills n pixels: a few one by one, then block copies of what is filled
+// already, doubling each time (the library's copy is the fastest store).
+void FillRow(uint32_t* row, int n, uint32_t pixel) {
+    constexpr int kSeed = 16;
+    if (n <= 2 * kSeed) {
+        for (int i = 0; i < n; ++i) row[i] = pixel;
+        return;
+    }
+    for (int i = 0; i < kSeed; ++i) row[i] = pixel;
+    for (int done = kSeed; done < n;) {
+        const int step = std::min(done, n - done);
+        std::memcpy(row + done, row, size_t(step) * 4);
+        done += step;
+    }
+}
+
+}  // namespace
+
 void Canvas::Fill(int l, int t, int r, int b, uint32_t pixel) {
     if (r <= l || b <= t) return;
     RECT want{l + ox, t + oy, r + ox, b + oy};
     for (const RECT& c : clip) {
         RECT i = RectIntersect(want, c);
         if (RectEmpty(i)) continue;
-        for (int y = i.top; y < i.bottom; ++y) std::fill(surface->Row(y) + i.left, surface->Row(y) + i.right, pixel);
+        const int n = i.right - i.left;
+        const uint32_t* first = surface->Row(i.top) + i.left;
+        FillRow(surface->Row(i.top) + i.left, n, pixel);
+        for (int y = i.top + 1; y < i.bottom; ++y)
+            std::memcpy(surface->Row(y) + i.left, first, size_t(n) * 4);
     }
 }
 

@@ -235,6 +235,24 @@ struct Pattern : MemDc {
     }
 };
 
+TEST_F(Gdi, FillsOfEveryWidthCoverExactlyTheirRectangle) {
+    // Short rows are stored one by one, long ones by block copies: both end
+    // at the rectangle's edges, inside the clip.
+    for (int width : {1, 31, 32, 33, 77, 300}) {
+        MemDc m(320, 6, kGreen);
+        IntersectClipRect(m.dc, 0, 0, 320, 4);
+        RECT r{5, 1, 5 + width, 6};
+        HBRUSH b = CreateSolidBrush(kRed);
+        FillRect(m.dc, &r, b);
+        DeleteObject(b);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const bool inside = x >= 5 && x < 5 + width && y >= 1 && y < 4;
+                ASSERT_EQ(m.At(x, y), inside ? kRed : kGreen) << width << ": " << x << "," << y;
+            }
+    }
+}
+
 TEST_F(Gdi, BitBltCopiesAndClipsToTheDestination) {
     Pattern src(8, 8);
     MemDc dst(6, 6, kGreen);
