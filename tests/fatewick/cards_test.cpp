@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "cards.h"
 #include "fatewick_texts.h"
@@ -139,6 +140,93 @@ TEST(CardTexts, DetailPassagesAreFramedForATextView) {
             }
         }
     }
+}
+
+std::vector<u16string> SplitOn(const u16string& text, const u16string& by) {
+    std::vector<u16string> parts;
+    for (size_t from = 0;;) {
+        const size_t at = text.find(by, from);
+        parts.push_back(text.substr(from, at == u16string::npos ? u16string::npos : at - from));
+        if (at == u16string::npos) return parts;
+        from = at + by.size();
+    }
+}
+
+// The card page's meanings: a short sentence or two (lines ending in "." or
+// "!") and three to five numbered keywords, in the numbers and lengths the
+// deck is written to.
+TEST(CardTexts, MeaningsHaveTheirShapeAndLength) {
+    std::map<size_t, int> sentences, keywords;
+    for (int card = 0; card < CardCount; ++card) {
+        SCOPED_TRACE(testing::Message() << "card " << card);
+        const u16string simple = u16string(CardMeaning(card, 1)).substr(22);
+        const u16string advanced = u16string(CardMeaning(card, 2)).substr(22);
+        EXPECT_GE(simple.size(), 8u);
+        EXPECT_LE(simple.size(), 84u);
+        EXPECT_GE(advanced.size(), 22u);
+        EXPECT_LE(advanced.size(), 139u);
+        const std::vector<u16string> lines = SplitOn(simple, u"\n");
+        ++sentences[lines.size()];
+        for (const u16string& line : lines) EXPECT_TRUE(EndsWith(line, u".") || EndsWith(line, u"!")) << "simple";
+        const std::vector<u16string> words = SplitOn(advanced, u"\n");
+        ++keywords[words.size()];
+        for (size_t i = 0; i < words.size(); ++i) {
+            const u16string number = std::u16string(1, char16_t(u'1' + i)) + u")";
+            EXPECT_TRUE(StartsWith(words[i], number)) << "keyword " << i + 1;
+            EXPECT_GT(words[i].size(), 2u);
+            EXPECT_NE(words[i][2], u' ');
+        }
+    }
+    EXPECT_EQ(sentences, (std::map<size_t, int>{{1, 64}, {2, 12}, {3, 2}}));
+    EXPECT_EQ(keywords, (std::map<size_t, int>{{3, 36}, {4, 30}, {5, 12}}));
+}
+
+// The Card Details: every Simple passage in one order (the picture and the
+// meaning, "Upright:", "In love and work:", "Reversed:", the advice, each
+// after the first as the card has it), every Advanced one opening with its
+// upright and its reversed group, in the numbers and lengths of the deck.
+TEST(CardTexts, DetailPassagesFollowOneStructure) {
+    std::map<size_t, int> paragraphs, groups;
+    for (int card = 0; card < CardCount; ++card) {
+        SCOPED_TRACE(testing::Message() << "card " << card);
+        const u16string simple = CardDetail(card, 1);
+        EXPECT_GE(simple.size(), 38u);
+        EXPECT_LE(simple.size(), 295u);
+        const std::vector<u16string> parts = SplitOn(simple.substr(2), u"\r\n\r\n");
+        ++paragraphs[parts.size()];
+        EXPECT_NE(parts[0].find(u": "), u16string::npos) << "the picture, then what it means";
+        if (parts.size() == 1) {
+            EXPECT_NE(parts[0].find(u". Reversed, "), u16string::npos);
+        } else {
+            size_t at = 1;
+            if (parts[at].starts_with(u"Upright: ")) ++at;
+            if (parts[at].starts_with(u"In love and work: ")) ++at;
+            ASSERT_LT(at, parts.size());
+            EXPECT_TRUE(parts[at].starts_with(u"Reversed: ")) << "paragraph " << at + 1;
+            EXPECT_GE(parts.size(), at + 1);
+            EXPECT_LE(parts.size(), at + 2) << "only the advice follows the reversal";
+        }
+        for (const u16string& part : parts) EXPECT_TRUE(EndsWith(part, u".")) << "a paragraph ends a sentence";
+
+        const u16string advanced = CardDetail(card, 2);
+        EXPECT_GE(advanced.size(), 325u);
+        EXPECT_LE(advanced.size(), 708u);
+        const std::vector<u16string> blocks = SplitOn(advanced.substr(2), u"\r\n\r\n");
+        ++groups[blocks.size()];
+        for (size_t g = 0; g < blocks.size(); ++g) {
+            const std::vector<u16string> lines = SplitOn(blocks[g], u"\r\n");
+            EXPECT_TRUE(StartsWith(lines[0], std::u16string(1, char16_t(u'1' + g)) + u")")) << "group " << g + 1;
+            EXPECT_GE(lines.size(), 2u);
+            for (size_t l = 1; l < lines.size(); ++l) {
+                EXPECT_TRUE(StartsWith(lines[l], u"    "));
+                EXPECT_NE(lines[l][4], u' ');
+            }
+        }
+        EXPECT_EQ(SplitOn(blocks[0], u"\r\n")[0], u"1)Upright meaning");
+        EXPECT_EQ(SplitOn(blocks[1], u"\r\n")[0], u"2)Reversed meaning");
+    }
+    EXPECT_EQ(paragraphs, (std::map<size_t, int>{{1, 6}, {2, 25}, {3, 29}, {4, 16}, {5, 2}}));
+    EXPECT_EQ(groups, (std::map<size_t, int>{{2, 1}, {3, 35}, {4, 30}, {5, 12}}));
 }
 
 TEST(Partners, PositionsPairAsTheCrossIsLaid) {
