@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <climits>
 #include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -412,6 +414,33 @@ TEST(TextBuilderTest, CompositionsStopAtTheBufferWithTheirTerminator) {
     std::memset(GameStatusData, 0, sizeof GameStatusData);
     ResultTextBuffer[0] = TextBuffer[0] = 0;
     PopupShowsSummary = 0;
+    PopupTopic = 0;
+}
+
+// Damaged records (any words in the answers and marks, any profile number)
+// compose the program's texts within the buffers and never read past a table.
+TEST(TextBuilderTest, DamagedRecordsComposeWithinTheBuffers) {
+    ReadingTexts = ProgramReadingTexts;
+    std::mt19937 random(20050130);
+    const int32_t values[] = {0, 1, 2, 3, 4, 5, 6, 7, -1, 100, INT32_MIN, INT32_MAX};
+    for (int round = 0; round < 200; ++round) {
+        for (int offset = 0; offset + 4 <= PalmRecord::Size; offset += 4)
+            WriteRecordInt(GameStatusData, offset, values[random() % 12]);
+        WriteRecordInt(GameStatusData, PalmRecord::SelectedProfile, int(random() % 5));
+        for (int slot = -1; slot <= QuestionCount + 1; ++slot) {
+            const int length = ComposeQuestionReading(slot);
+            ASSERT_LE(length, TextBufferSize - 1) << slot;
+            ASSERT_EQ(lstrlenW(ResultTextBuffer), length) << slot;
+        }
+        for (int topic = -1; topic <= TopicCount + 1; ++topic) {
+            PopupTopic = topic;
+            PopupShowsSummary = BYTE(random() % 2);
+            ASSERT_LE(lstrlenW(BuildInformationText(nullptr)), TextBufferSize - 1) << topic;
+            ASSERT_EQ(PopupShowsSummary, 0);
+        }
+    }
+    std::memset(GameStatusData, 0, sizeof GameStatusData);
+    ResultTextBuffer[0] = TextBuffer[0] = 0;
     PopupTopic = 0;
 }
 
