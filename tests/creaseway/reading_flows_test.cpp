@@ -7,16 +7,12 @@
 
 #include "creaseway_fixture.h"
 #include "creaseway_texts.h"
-#include "readings.h"
+#include "reading_texts.h"
 
 namespace cwtest {
 namespace {
 
 using namespace creaseway;
-using Text = std::u16string;
-
-const Text LB = u"\r\n";
-const Text EL = u"\r\n\r\n";
 
 Text Reading(int slot, int v) { return ReadingAnswerText[AnswerTextIndex(slot, v)]; }
 Text Sentence(int slot, int v) { return SummaryAnswerText[AnswerTextIndex(slot, v)]; }

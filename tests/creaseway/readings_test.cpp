@@ -14,16 +14,12 @@
 #include <vector>
 
 #include "creaseway.h"
-#include "readings.h"
+#include "reading_texts.h"
 
 namespace cwtest {
 namespace {
 
 using namespace creaseway;
-using Text = std::u16string;
-
-const Text LB = u"\r\n";
-const Text EL = u"\r\n\r\n";
 
 Text Utf16(const std::string& s) { return Text(s.begin(), s.end()); }
 

@@ -10,15 +10,12 @@
 
 #include "creaseway.h"
 #include "creaseway_texts.h"
-#include "readings.h"
+#include "reading_texts.h"
 
 namespace cwtest {
 namespace {
 
 using namespace creaseway;
-using Text = std::u16string;
-
-const Text LB = u"\r\n";
 
 bool StartsWith(const Text& t, const Text& p) { return t.compare(0, p.size(), p) == 0; }
 bool EndsWith(const Text& t, const Text& s) {
