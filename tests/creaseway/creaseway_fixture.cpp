@@ -29,6 +29,14 @@ SIZE BitmapSize(int bitmapId) {
     return size;
 }
 
+int CountColour(uint32_t colour, int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            if (hl::Pixel(x, y) == colour) ++n;
+    return n;
+}
+
 int32_t RawAnswer(int profile, int slot) {
     return ReadRecordInt(GameStatusData, PalmRecord::AnswerOffset(profile, slot));
 }

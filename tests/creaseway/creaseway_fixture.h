@@ -41,6 +41,13 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 
 // The size of a bitmap resource (0 x 0 when it is missing).
 SIZE BitmapSize(int bitmapId);
+// How many pixels of a device rectangle (right and bottom excluded) have this colour.
+int CountColour(uint32_t colour, int left, int top, int right, int bottom);
+
+// Colours of the art that the tests look for.
+constexpr uint32_t kTickGreen = 0x1D6B35;      // the ticks' check mark
+constexpr uint32_t kCompletedGreen = 0x3D8A4C; // the completed badge
+constexpr uint32_t kOpenCream = 0xFFF4E2;      // the open badge
 
 // Raw words of the status record in memory: profile 1..3, slot or mark.
 int32_t RawAnswer(int profile, int slot);
@@ -109,6 +116,18 @@ private:
     std::string dataDir_;
     ShellParameters program_{};
     std::u16string className_;
+};
+
+// A test run on each of several screens: the program is up on its main menu.
+class ScreenTest : public CreasewayTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override {
+        CreasewayTest::SetUp();
+        Start(GetParam());
+    }
+    int Shift() const { return IsLandscapeMode() ? 40 : 0; }
+    // The exit box of the main menu and of the section menus.
+    void TapExitBox() { TapAt(2 * Shift() + 230, 8); }
 };
 
 // A test name of a screen case: "mode 3 at 192 dpi" gives "mode_3_at_192_dpi".

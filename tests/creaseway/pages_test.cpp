@@ -8,14 +8,8 @@ namespace {
 
 using namespace creaseway;
 
-class PagesTest : public CreasewayTest, public ::testing::WithParamInterface<ScreenCase> {
+class PagesTest : public ScreenTest {
 protected:
-    void SetUp() override {
-        CreasewayTest::SetUp();
-        Start(GetParam());
-    }
-    int Shift() const { return IsLandscapeMode() ? 40 : 0; }
-    void TapExitBox() { TapAt(2 * Shift() + 230, 8); }
     // The badge of results row k.
     void TapBadge(int k) {
         TapAt(PageLayout.OriginX + 160, PageLayout.OriginY + (k + 1) * PageLayout.RowPitch + 8);
