@@ -1,0 +1,288 @@
+// Page 6, the reading page: one painter for the four readings.  It stores
+// the layout of the screen mode and hands over to the body of the current
+// reading, which draws the frame's header first and its navigation bar last.
+#include "skyloom.h"
+
+namespace skyloom {
+
+int TextViewHeightCut = 0;
+int SummaryRowGap = 0;
+
+namespace {
+
+HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }
+
+bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
+bool PortraitMode() { return ScreenMode == 1 || ScreenMode == 3; }
+
+// The button positions of the mode; false in an unsupported mode.
+bool StoreButtonPositions() {
+    struct Buttons {
+        int homeX, homeY, nextX, nextY, prevX, prevY;
+    };
+    static constexpr Buttons Portrait{15, 288, 200, 288, 166, 288};
+    static constexpr Buttons Landscape{222, 5, 288, 5, 254, 5};
+    static constexpr Buttons Square{142, 5, 208, 5, 174, 5};
+    if (!SupportedMode()) return false;
+    const Buttons& b = PortraitMode() ? Portrait : IsLandscapeMode() ? Landscape : Square;
+    PageLayout.HomeX = b.homeX;
+    PageLayout.HomeY = b.homeY;
+    PageLayout.NextX = b.nextX;
+    PageLayout.NextY = b.nextY;
+    PageLayout.PrevX = b.prevX;
+    PageLayout.PrevY = b.prevY;
+    return true;
+}
+
+void StoreSummaryRowGap() { SummaryRowGap = PortraitMode() ? 26 : 0; }
+
+void DrawKeyed(HDC dc, int bitmapId, int width, int height, int x, int y) {
+    DrawTransparentBitmap(dc, bitmapId, width, height, x, y, TransparentRed, TransparentGreen,
+                          TransparentBlue);
+}
+
+// The back button alone at the top right, for a page without paging.
+void DrawSingleBackButton(HDC dc) {
+    PageLayout.HomeX = IsLandscapeMode() ? 286 : 206;
+    PageLayout.HomeY = 0;
+    if (IsLargeMode())
+        DrawKeyed(dc, 387, 64, 56, PageLayout.HomeX, 0);
+    else
+        DrawKeyed(dc, 386, 32, 28, PageLayout.HomeX, 0);
+}
+
+// A single-page reading: the bar and the back button in the portrait
+// modes, the back button alone at the top right in the others.
+void DrawBackOnly(HDC dc) {
+    DrawReadingNavButton(0, dc);
+    if (PortraitMode())
+        DrawReadingNavButton(3, dc);
+    else
+        DrawSingleBackButton(dc);
+}
+
+void DrawExplanationTitle(HDC dc, int shown, int count, int d) {
+    DrawWrappedText(dc, u"Explanation:", 0, 0, 0, 255, 255, 255, 15, 9, 200, 23, 0, 0);
+    DrawWrappedNumber(dc, shown, 180, 0, 0, 255, 255, 255, 96, 9, 200, 23, 0, 0);
+    DrawWrappedText(dc, u"of", 0, 0, 0, 255, 255, 255, d, 9, 200, 23, 0, 0);
+    DrawWrappedNumber(dc, count, 0, 0, 0, 255, 255, 255, d + 18, 9, 200, 23, 0, 0);
+}
+
+}  // namespace
+
+void CreateReadingTextView(HWND window, LPCWSTR text, int x, int y, int width, int height) {
+    TextViewWindow = CreateWindowExW(
+        0, u"EDIT", text ? text : EmptyText,
+        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY | ES_AUTOVSCROLL | ES_MULTILINE,
+        ScaledX(x), ScaledY(y), ScaledX(width), ScaledY(height), window, ControlId(IdText1),
+        AppInstance, nullptr);
+    // A view that could not be made is tried again on the next paint.
+    PageControlsCreated = TextViewWindow ? 1 : 0;
+}
+
+void PaintReadingPage(HWND window, HDC dc) {
+    if (!SupportedMode()) return;
+    PageLayout.LandscapeShift = IsLandscapeMode() ? 40 : 0;
+    CreatePageFont(u"Tahoma", 15, 700);
+    HGDIOBJ previous = SelectObject(dc, PageFont);
+    switch (ReadingKind) {
+    case KindCompatibility: LayoutCompatibilityReading(window, dc); break;
+    case KindForecast: LayoutForecastReading(window, dc); break;
+    case KindSignProfile: LayoutSignProfileReading(window, dc); break;
+    case KindNumerology: LayoutNumerologyReading(window, dc); break;
+    default: break;
+    }
+    SelectObject(dc, previous);
+}
+
+void LayoutCompatibilityReading(HWND window, HDC dc) {
+    if (!StoreButtonPositions()) return;
+    TextViewHeightCut = PortraitMode() ? 0 : ReadingPage == 4 ? 70 : 40;
+    PaintCompatibilityReading(window, dc);
+}
+
+void LayoutForecastReading(HWND window, HDC dc) {
+    if (!StoreButtonPositions()) return;
+    TextViewHeightCut = PortraitMode() ? 0 : ReadingPage == 5 ? 70 : 40;
+    StoreSummaryRowGap();
+    PaintForecastReading(window, dc);
+}
+
+void LayoutSignProfileReading(HWND window, HDC dc) {
+    if (!StoreButtonPositions()) return;
+    TextViewHeightCut = PortraitMode() ? 0 : ReadingPage >= 6 && ReadingPage <= 9 ? 31 : 40;
+    StoreSummaryRowGap();
+    // Reading all topics: the back button goes below the next button.
+    if (ReadAllTopics == 1 && !PortraitMode()) {
+        PageLayout.HomeX = IsLandscapeMode() ? 288 : 208;
+        PageLayout.HomeY = 39;
+    }
+    PaintSignProfileReading(window, dc);
+}
+
+void LayoutNumerologyReading(HWND window, HDC dc) {
+    if (!StoreButtonPositions()) return;
+    TextViewHeightCut = PortraitMode() ? 0 : 40;
+    StoreSummaryRowGap();
+    PaintNumerologyReading(window, dc);
+}
+
+void DrawReadingHeader(HDC dc, int shown, int count) {
+    if (!SupportedMode()) return;
+    const bool large = IsLargeMode();
+    if (IsLandscapeMode())
+        DrawFilledRect(dc, 255, 255, 255, 0, 0, 320, 240);
+    else
+        DrawFilledRect(dc, 255, 255, 255, 0, 0, 240, 320);
+    if (large)
+        DrawBitmap(dc, 359, 480, 60, 0, 0);
+    else
+        DrawBitmap(dc, 360, 240, 30, 0, 0);
+    if (large)
+        DrawLine(dc, 0, 0, 0, 0, 29, 320, 29);
+    else
+        DrawLine(dc, 0, 0, 0, 0, 28, 320, 28);
+    if (ScreenMode == 2) DrawBitmap(dc, 439, 80, 28, 240, 0);
+    if (ScreenMode == 4) StretchBitmap(dc, 439, 80, 28, 480, 0, 160, 57);
+    DrawFilledRect(dc, 119, 119, 119, 0, 29, 320, 31);
+
+    // The title tab: its right edge, and what it holds.
+    enum Title { SignTitleTab, ExplanationTab, OutcomeTab };
+    int right = 140, d = 108;
+    Title title = ExplanationTab;
+    if (count >= 10 && ReadAllTopics == 0) {
+        title = SignTitleTab;
+    } else if (count >= 10) {
+        right = 160;
+        d = 117;
+    } else if (shown > count) {
+        right = 80;
+        title = OutcomeTab;
+    }
+    if (large) {
+        DrawKeyed(dc, 323, 8, 60, 4, 1);
+        DrawKeyed(dc, 319, 8, 60, right, 1);
+    } else {
+        DrawKeyed(dc, 322, 4, 30, 4, 1);
+        DrawKeyed(dc, 326, 4, 30, right, 1);
+    }
+    DrawLine(dc, 0, 0, 0, 8, 1, right, 1);
+    if (large) DrawLine(dc, 0, 0, 0, 8, 2, right, 2);
+    DrawFilledRect(dc, 119, 119, 119, 8, 2, right, 4);
+    DrawFilledRect(dc, 255, 255, 255, 8, 4, right, 32);
+
+    CreatePageFont(u"Tahoma", 15, 700);
+    HGDIOBJ previous = SelectObject(dc, PageFont);
+    switch (title) {
+    case SignTitleTab:
+        DrawWrappedText(dc, SignTitle(ChosenSign), 0, 0, 255, 255, 255, 255, 10, 9, 140, 23, 0,
+                        DT_CENTER);
+        break;
+    case OutcomeTab:
+        DrawWrappedText(dc, u"Outcome:", 0, 0, 0, 255, 255, 255, 15, 9, 200, 23, 0, 0);
+        break;
+    default:
+        DrawExplanationTitle(dc, shown, count, d);
+        break;
+    }
+    SelectObject(dc, previous);
+}
+
+void DrawReadingNavButton(int element, HDC dc) {
+    const bool large = IsLargeMode();
+    const bool tall = PortraitMode();
+    switch (element) {
+    case 0:
+        if (!tall) return;
+        DrawFilledRect(dc, 220, 220, 220, 0, 280, 240, 320);
+        DrawFilledRect(dc, 170, 170, 170, 0, 280, 240, 282);
+        break;
+    case 1:
+        if (tall && large)
+            DrawKeyed(dc, 383, 64, 56, PageLayout.PrevX, PageLayout.PrevY);
+        else if (tall)
+            DrawKeyed(dc, 382, 32, 28, PageLayout.PrevX, PageLayout.PrevY);
+        else if (large)
+            DrawKeyed(dc, 381, 64, 36, PageLayout.PrevX, PageLayout.PrevY);
+        else
+            DrawKeyed(dc, 380, 32, 18, PageLayout.PrevX, PageLayout.PrevY);
+        break;
+    case 2:
+        if (tall && large)
+            DrawKeyed(dc, 379, 64, 56, PageLayout.NextX, PageLayout.NextY);
+        else if (tall)
+            DrawKeyed(dc, 390, 32, 28, PageLayout.NextX, PageLayout.NextY);
+        else if (large)
+            DrawKeyed(dc, 389, 64, 36, PageLayout.NextX, PageLayout.NextY);
+        else
+            DrawKeyed(dc, 388, 32, 18, PageLayout.NextX, PageLayout.NextY);
+        break;
+    case 3:
+        if (tall && large)
+            DrawKeyed(dc, 387, 64, 56, PageLayout.HomeX, PageLayout.HomeY);
+        else if (tall)
+            DrawKeyed(dc, 386, 32, 28, PageLayout.HomeX, PageLayout.HomeY);
+        else if (large)
+            DrawKeyed(dc, 385, 64, 36, PageLayout.HomeX, PageLayout.HomeY);
+        else
+            DrawKeyed(dc, 384, 32, 18, PageLayout.HomeX, PageLayout.HomeY);
+        break;
+    default:
+        break;
+    }
+}
+
+void DrawReadingNavigationBar(HDC dc, int shown, int count) {
+    switch (ReadingKind) {
+    case KindCompatibility: {
+        const int c = ReadingPageCount[1];
+        if (shown > count) {
+            DrawSingleBackButton(dc);
+        } else {
+            DrawReadingNavButton(0, dc);
+            if (shown > 1 && shown != c + 1) DrawReadingNavButton(1, dc);
+            if (shown != c + 1) DrawReadingNavButton(2, dc);
+            DrawReadingNavButton(3, dc);
+        }
+        break;
+    }
+    case KindForecast:
+        if (shown > count) {
+            DrawSingleBackButton(dc);
+        } else {
+            DrawReadingNavButton(0, dc);
+            if (shown > 1) DrawReadingNavButton(1, dc);
+            if (shown != 5) DrawReadingNavButton(2, dc);
+            DrawReadingNavButton(3, dc);
+        }
+        break;
+    case KindSignProfile:
+        if (ReadAllTopics == 0) {
+            DrawBackOnly(dc);
+        } else if (ReadAllTopics == 1) {
+            DrawReadingNavButton(0, dc);
+            if (shown > 1) DrawReadingNavButton(1, dc);
+            if (shown < 10) DrawReadingNavButton(2, dc);
+            DrawReadingNavButton(3, dc);
+        }
+        break;
+    case KindNumerology: {
+        const int topic = ReadingPage, sub = NumerologySubPage;
+        if (topic == 1 || topic == 2 || topic == 6) {
+            DrawBackOnly(dc);
+        } else if (topic >= 3 && topic <= 5) {
+            DrawReadingNavButton(0, dc);
+            if (sub > 1) DrawReadingNavButton(1, dc);
+            if (sub < (topic == 5 ? 3 : 4)) DrawReadingNavButton(2, dc);
+            DrawReadingNavButton(3, dc);
+        } else {
+            DrawReadingNavButton(0, dc);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace skyloom

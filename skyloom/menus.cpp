@@ -1,0 +1,276 @@
+// The menu pages: the main menu (page 0), the love-compatibility chooser with
+// its two sign grids (page 1), the 2007-forecast sign grid (page 2) and the
+// sign-profile pages (page 3: the sign grid, then the ten topics of the chosen
+// sign).  Every painter draws its page from bitmaps and a few texts and stores
+// the positions of the current screen mode that the tap handler reads.
+#include "skyloom.h"
+
+namespace skyloom {
+
+namespace {
+
+constexpr int MenuRed = 142, MenuGreen = 4, MenuBlue = 4;
+
+void DrawMenuText(HDC dc, LPCWSTR text, int left, int top, int right, int bottom, UINT format) {
+    DrawWrappedText(dc, text, MenuRed, MenuGreen, MenuBlue, 0, 0, 0, left, top, right, bottom, 1,
+                    format);
+}
+
+void DrawKeyed(HDC dc, int bitmapId, int width, int height, int x, int y) {
+    DrawTransparentBitmap(dc, bitmapId, width, height, x, y, TransparentRed, TransparentGreen,
+                          TransparentBlue);
+}
+
+void StoreOrigin(int shift, int x, int y) {
+    PageLayout.LandscapeShift = shift;
+    PageLayout.OriginX = x;
+    PageLayout.OriginY = y;
+}
+
+}  // namespace
+
+void FillPage(HDC dc, int red, int green, int blue) {
+    if (IsLandscapeMode())
+        DrawFilledRect(dc, red, green, blue, 0, 0, 320, 240);
+    else
+        DrawFilledRect(dc, red, green, blue, 0, 0, 240, 320);
+}
+
+void DrawMenuExitBox(HDC dc) {
+    const int x = 2 * (PageLayout.LandscapeShift + 111);
+    if (IsLargeMode())
+        DrawKeyed(dc, 333, 34, 34, x, 1);
+    else
+        DrawKeyed(dc, 334, 17, 17, x, 1);
+}
+
+void UsePageFont(HDC dc, int height, int weight, HGDIOBJ* first) {
+    CreatePageFont(u"Tahoma", height, weight);
+    HGDIOBJ previous = SelectObject(dc, PageFont);
+    if (!*first) *first = previous;
+}
+
+// ---------------------------------------------------------------------------
+// Page 0
+// ---------------------------------------------------------------------------
+void PaintMainMenuPage(HWND, HDC dc) {
+    ResetReadingState();
+    StartPageNotPainted = 0;
+    switch (ScreenMode) {
+    case 1:
+        StoreOrigin(0, 32, 230);
+        DrawBitmap(dc, 330, 240, 320, 0, 0);
+        DrawKeyed(dc, 332, 176, 63, 32, 230);
+        DrawKeyed(dc, 162, 17, 17, 222, 1);
+        break;
+    case 5:
+        StoreOrigin(0, 32, 168);
+        DrawBitmap(dc, 330, 240, 320, 0, -50);
+        DrawKeyed(dc, 332, 176, 63, 32, 168);
+        DrawKeyed(dc, 162, 17, 17, 222, 1);
+        break;
+    case 2:
+        StoreOrigin(40, 72, 168);
+        DrawBitmap(dc, 330, 240, 320, 40, -50);
+        DrawKeyed(dc, 332, 176, 63, 72, 168);
+        DrawBitmap(dc, 438, 40, 240, 0, 0);
+        DrawBitmap(dc, 437, 40, 240, 280, 0);
+        DrawKeyed(dc, 162, 17, 17, 302, 1);
+        break;
+    case 3:
+        StoreOrigin(0, 32, 230);
+        DrawBitmap(dc, 331, 480, 640, 0, 0);
+        DrawBitmap(dc, 329, 480, 108, 0, 72);
+        DrawKeyed(dc, 328, 351, 126, 32, 230);
+        DrawKeyed(dc, 163, 34, 34, 222, 1);
+        break;
+    case 6:
+        StoreOrigin(0, 32, 168);
+        DrawBitmap(dc, 331, 480, 640, 0, -50);
+        DrawBitmap(dc, 329, 480, 108, 0, 22);
+        DrawKeyed(dc, 328, 351, 126, 32, 168);
+        DrawKeyed(dc, 163, 34, 34, 222, 1);
+        break;
+    case 4:
+        StoreOrigin(40, 72, 168);
+        DrawBitmap(dc, 331, 480, 640, 40, -50);
+        DrawBitmap(dc, 329, 480, 108, 40, 22);
+        DrawKeyed(dc, 328, 351, 126, 72, 168);
+        StretchBitmap(dc, 438, 40, 240, 0, 0, 80, 480);
+        StretchBitmap(dc, 437, 40, 240, 560, 0, 80, 480);
+        DrawKeyed(dc, 163, 34, 34, 302, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Page 1
+// ---------------------------------------------------------------------------
+void PaintCompatibilityChooserPage(HWND, HDC dc) {
+    PageControlsCreated = 0;
+    ReadingPage = 1;
+    HGDIOBJ previous = nullptr;
+    UsePageFont(dc, 13, 700, &previous);
+
+    struct ChooserLayout {
+        int shift, titleX, titleY, originY, secondOriginY, homeX, homeY, labelTop, labelBottom;
+    };
+    static constexpr ChooserLayout Portrait{0, 12, 20, 90, 200, 75, 296, -20, 0};
+    static constexpr ChooserLayout Square{0, 12, 0, 44, 140, 84, 225, -13, 10};
+    static constexpr ChooserLayout Landscape{40, 52, 0, 44, 140, 124, 225, -13, 10};
+    const ChooserLayout* l = nullptr;
+    if (ScreenMode == 1 || ScreenMode == 3)
+        l = &Portrait;
+    else if (ScreenMode == 5 || ScreenMode == 6)
+        l = &Square;
+    else if (ScreenMode == 2 || ScreenMode == 4)
+        l = &Landscape;
+
+    if (l) {
+        StoreOrigin(l->shift, l->shift, l->originY);
+        PageLayout.SecondOriginX = l->shift;
+        PageLayout.SecondOriginY = l->secondOriginY;
+        PageLayout.HomeX = l->homeX;
+        PageLayout.HomeY = l->homeY;
+        const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
+        const int sx = PageLayout.SecondOriginX, sy = PageLayout.SecondOriginY;
+
+        FillPage(dc, 153, 204, 255);
+        if (IsLargeMode())
+            DrawBitmap(dc, 339, 426, 82, l->titleX, l->titleY);
+        else
+            DrawBitmap(dc, 340, 213, 41, l->titleX, l->titleY);
+        DrawMenuText(dc, u"I am:", ox + 5, oy + l->labelTop, ox + 240, oy + l->labelBottom, 0);
+        if (IsLargeMode())
+            DrawBitmap(dc, 336, 480, 166, ox, oy);
+        else
+            DrawBitmap(dc, 335, 240, 83, ox, oy);
+        DrawMenuText(dc, u"My lover is: (Or someone close to you)", sx + 5, sy + l->labelTop,
+                     sx + 240, sy + l->labelBottom, 0);
+        if (IsLargeMode())
+            DrawBitmap(dc, 338, 480, 166, sx, sy);
+        else
+            DrawBitmap(dc, 337, 240, 83, sx, sy);
+        if (IsLargeMode())
+            DrawBitmap(dc, 341, 180, 30, l->homeX, l->homeY);
+        else
+            DrawBitmap(dc, 342, 90, 15, l->homeX, l->homeY);
+        DrawMenuExitBox(dc);
+
+        if (ChooserIAmSign > 0) DrawIAmHighlight(dc, ChooserIAmSign);
+        if (ChooserLoverSign > 0) DrawLoverHighlight(dc, ChooserLoverSign);
+    }
+    SelectObject(dc, previous);
+}
+
+namespace {
+
+// One chooser grid with the ring on the sign's cell.
+void DrawChooserGrid(HDC dc, int smallGrid, int largeGrid, int x, int y, int sign) {
+    if (IsLargeMode())
+        DrawBitmap(dc, largeGrid, 480, 166, x, y);
+    else
+        DrawBitmap(dc, smallGrid, 240, 83, x, y);
+    if (sign < 1 || sign > SignCount) return;
+    static constexpr int Columns[6] = {3, 44, 84, 125, 165, 204};
+    const int dx = Columns[(sign - 1) % 6];
+    const int dy = sign <= 6 ? 0 : 43;
+    if (IsLargeMode())
+        DrawKeyed(dc, 343, 65, 54, x + dx, y + dy);
+    else
+        DrawKeyed(dc, 344, 32, 27, x + dx, y + dy);
+}
+
+}  // namespace
+
+void DrawIAmHighlight(HDC dc, int sign) {
+    DrawChooserGrid(dc, 335, 336, PageLayout.OriginX, PageLayout.OriginY, sign);
+    IAmSign = sign;
+}
+
+void DrawLoverHighlight(HDC dc, int sign) {
+    DrawChooserGrid(dc, 337, 338, PageLayout.SecondOriginX, PageLayout.SecondOriginY, sign);
+    LoverSign = sign;
+}
+
+// ---------------------------------------------------------------------------
+// Page 2
+// ---------------------------------------------------------------------------
+void PaintForecastMenuPage(HWND, HDC dc) {
+    PageControlsCreated = 0;
+    HGDIOBJ previous = nullptr;
+    UsePageFont(dc, 13, 700, &previous);
+    if (ScreenMode >= 1 && ScreenMode <= 6) {
+        const bool portrait = ScreenMode == 1 || ScreenMode == 3;
+        const int shift = IsLandscapeMode() ? 40 : 0;
+        StoreOrigin(shift, shift + 4, portrait ? 94 : 22);
+        const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
+        FillPage(dc, 206, 255, 49);
+        if (ScreenMode == 1) DrawBitmap(dc, 346, 220, 46, 10, 12);
+        if (ScreenMode == 3) DrawBitmap(dc, 348, 440, 91, 10, 18);
+        DrawMenuText(dc, u"Click your sign and learn about 2007:", ox + 5, oy - (portrait ? 20 : 18),
+                     ox + 240, oy, 0);
+        if (IsLargeMode())
+            DrawBitmap(dc, 347, 464, 436, ox, oy);
+        else
+            DrawBitmap(dc, 345, 232, 218, ox, oy);
+        DrawMenuExitBox(dc);
+    }
+    SelectObject(dc, previous);
+}
+
+// ---------------------------------------------------------------------------
+// Page 3
+// ---------------------------------------------------------------------------
+void PaintSignProfileMenuPage(HWND, HDC dc) {
+    PageControlsCreated = 0;
+    HGDIOBJ previous = nullptr;
+    UsePageFont(dc, 13, 700, &previous);
+    const bool supported = ScreenMode >= 1 && ScreenMode <= 6;
+    const bool portrait = ScreenMode == 1 || ScreenMode == 3;
+    const int shift = IsLandscapeMode() ? 40 : 0;
+
+    if (supported && MenuSubPage == MenuSignGrid) {
+        StoreOrigin(shift, shift, portrait ? 94 : 20);
+        const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
+        FillPage(dc, 255, 255, 153);
+        if (ScreenMode == 1) DrawBitmap(dc, 350, 240, 57, 0, 12);
+        if (ScreenMode == 3) StretchBitmap(dc, 350, 240, 57, 0, 12, 480, 114);
+        if (portrait)
+            DrawMenuText(dc, u"Click your sign and learn about you:", ox, oy - 20, ox + 240, oy,
+                         DT_CENTER);
+        else
+            DrawMenuText(dc, u"Click your sign and learn about you:", ox + 5, oy - 18, ox + 240, oy,
+                         0);
+        if (IsLargeMode())
+            DrawBitmap(dc, 352, 480, 436, ox, oy);
+        else
+            DrawBitmap(dc, 351, 240, 218, ox, oy);
+        DrawMenuExitBox(dc);
+    } else if (supported && MenuSubPage == MenuTopicList) {
+        if (portrait)
+            StoreOrigin(0, 10, 85);
+        else
+            StoreOrigin(shift, shift + 3, 10);
+        const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
+        FillPage(dc, 255, 255, 153);
+        if (ScreenMode == 1) DrawBitmap(dc, 350, 240, 57, 0, 5);
+        if (ScreenMode == 3) StretchBitmap(dc, 350, 240, 57, 0, 10, 480, 114);
+        if (portrait)
+            DrawMenuText(dc, SignTitle(ChosenSign), ox + 10, oy - 18, ox + 240, oy, 0);
+        else
+            DrawMenuText(dc, SignTitle(ChosenSign), ox + 6, oy - 12, ox + 240, oy, 0);
+        switch (ScreenMode) {
+        case 3: StretchBitmap(dc, 349, 220, 230, 20, 170, 440, 460); break;
+        case 6: StretchBitmap(dc, 349, 220, 230, 6, 20, 440, 460); break;
+        case 4: StretchBitmap(dc, 349, 220, 230, 86, 20, 440, 460); break;
+        default: DrawBitmap(dc, 349, 220, 230, ox, oy); break;
+        }
+        DrawMenuExitBox(dc);
+    }
+    SelectObject(dc, previous);
+}
+
+}  // namespace skyloom
