@@ -130,6 +130,15 @@ TEST_P(ReadingFlowTest, AWholeTopicReadsAfterEveryAnswerAndEndsInItsSummary) {
     EXPECT_EQ(CurrentPage, PalmLinesMenuPage);
     EXPECT_EQ(View(), nullptr);
     EXPECT_EQ(IsTopicComplete(6), 1);
+    // The main menu saves: the three answers and the arc's cleared mark.
+    TapAt(2 * (IsLandscapeMode() ? 40 : 0) + 230, 8);
+    ASSERT_EQ(CurrentPage, MainMenuPage);
+    const std::vector<BYTE> stored = StoredValue(u"GameStatus");
+    ASSERT_EQ(stored.size(), size_t(PalmRecord::Size));
+    EXPECT_EQ(ReadRecordInt(stored.data(), 112), 2);
+    EXPECT_EQ(ReadRecordInt(stored.data(), 116), 1);
+    EXPECT_EQ(ReadRecordInt(stored.data(), 120), 2);
+    EXPECT_EQ(ReadRecordInt(stored.data(), 552), 0);
 }
 
 TEST_P(ReadingFlowTest, GoingBackShowsTheQuestionAgainOrTheReadingBefore) {
