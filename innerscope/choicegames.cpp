@@ -51,8 +51,9 @@ void PaintAnimalChoiceGame(HWND window, HDC dc) {
     if (GameStep != 1) return;
     DrawNavigationHeader(dc, u"Choose Animal:", 20, false, 0, 0, 0, 1);
     HGDIOBJ previous = SelectPageFont(dc, 15, 700);
+    // Three lines of the page font reach down to the first animal's row.
     DrawPageText(dc, u"Select one of the following animals for yourself or for another person.", 255,
-                 0, 0, 10, 46, 230, 84);
+                 0, 0, 10, 46, 230, 100);
     if (PageControlsCreated == 0) {
         static const int Tops[8] = {100, 120, 140, 160, 180, 200, 220, 240};
         static const int SecondTops[2] = {120, 140};

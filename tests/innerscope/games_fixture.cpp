@@ -106,8 +106,9 @@ void GamesTest::TapHome(bool keyboardArea) {
 }
 
 void GamesTest::TapMenuHome() {
-    if (IsLandscapeMode()) TapAt(262, 10);
-    else if (Square()) TapAt(222, 10);
+    // Right of the stories' rows, which reach into the home box.
+    if (IsLandscapeMode()) TapAt(272, 10);
+    else if (Square()) TapAt(232, 10);
     else TapAt(31, 302);
 }
 
