@@ -40,9 +40,13 @@ constexpr int AnalysisPopup = 4;
 // A page change: CurrentPage, PageControlsCreated 0, the whole screen
 // repainted.  The old page's controls are already gone.
 void ShowPage(HWND window, int page);
-// Opens a pop-up page 240 x 240: at y 80 in modes 1 and 3, at the top in
-// the others (or always at the top).
-void OpenPopup(int page, bool alwaysAtTop = false);
+// Stores a page's layout: the origin, the landscape shift and the home, next
+// and previous arrow boxes.
+void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY, int nextX,
+                      int nextY, int prevX, int prevY);
+// Opens a pop-up page 240 x 240: at y 80 in modes 1 and 3 and at the top in
+// the others; the profile summary always at the top.
+void OpenPopup(int page);
 
 // Page 0.
 void PaintMainMenuPage(HWND window, HDC dc);
@@ -203,6 +207,21 @@ void PaintTestMenuPage(HWND window, HDC dc);
 void OnTestMenuTap(HWND window, int x, int y);
 // Starts a test on question 1 with no answers given yet.
 void StartTest(HWND window, int test);
+// What the test menu and the statistics page share: their layout, the ruled
+// paper (the top strip's small id; the large one, the tiles and the bottom
+// strip follow it), the title picture (small id and width), the home, next
+// and previous arrows, and the test of a row under a point (0 for none, -1
+// for a row the group does not have).
+void StoreRowsPageLayout();
+void DrawRowsPaper(HDC dc, int paperId);
+void DrawRowsTitle(HDC dc, int smallId, int width);
+void DrawGroupArrows(HDC dc);
+int RowsPageTest(int x, int y);
+// A 32 x 28 arrow box at (left, top), both ends included.
+bool InBox(int x, int y, int left, int top);
+// The next and previous arrows of the two pages step the group within A..E
+// and repaint; false when the point is on neither.
+bool StepGroupByArrows(HWND window, int x, int y);
 
 // Page 4 (questionpage.cpp).
 void PaintQuestionPage(HWND window, HDC dc);
@@ -230,5 +249,39 @@ struct TraitRowText {
     LPCWSTR name, high, low;
 };
 extern const TraitRowText TraitRowTexts[TestCount + 1];
+
+// Page 5 (resultpage.cpp).
+void PaintTestResultPage(HWND window, HDC dc);
+void DrawScoreScale(HDC dc, int a);
+void OnTestResultTap(HWND window, int x, int y);
+void OnTestResultCommand(HWND window, int id);
+struct ResultPageText {
+    LPCWSTR high, low;   // the verdicts
+    LPCWSTR top, bottom; // the labels at the scale's two ends
+};
+extern const ResultPageText ResultPageTexts[TestCount + 1];
+// A score as the pages show and measure it: a stored score outside the test's
+// range counts as its nearest end.
+float ClampedScore(float score, int test);
+// "16.5" or "20.0": the whole points and the half point of a score.
+void FormatScore(float score, int test, WCHAR* out, int room);
+
+// Page 6 (statistics.cpp).
+void PaintStatisticsPage(HWND window, HDC dc);
+void OnStatisticsTap(HWND window, int x, int y);
+// A row of the statistics page: the result of a taken test, or the test itself.
+void OpenTestOrResult(HWND window, int test);
+
+// Pop-up page 3, the trait explanations (explanations.cpp).
+LPCWSTR BuildGroupAExplanation();
+LPCWSTR BuildGroupBExplanation();
+LPCWSTR BuildGroupCExplanation();
+LPCWSTR BuildGroupDExplanation();
+LPCWSTR BuildGroupEExplanation();
+void PaintConclusionPopup(HWND popup, HDC dc);
+
+// Pop-up page 2, the profile summary (summary.cpp).
+extern float SummaryScores[TestCount + 1];
+LPCWSTR BuildProfileSummaryText();
 
 }  // namespace innerscope

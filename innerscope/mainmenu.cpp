@@ -94,11 +94,28 @@ void PaintMainMenuPage(HWND, HDC dc) {
     ResetTestTables();
 }
 
+namespace {
+
+// The tests and statistics rows: group A of the test menu or of the
+// statistics, with no answers left from before.
+void OpenRowsPage(HWND window, int statisticsMode, int page) {
+    StatisticsMode = statisticsMode;
+    ClearTestAnswers();
+    CurrentGroup = 1;
+    ShowPage(window, page);
+}
+
+}  // namespace
+
 void OnMainMenuTap(HWND window, int x, int y) {
     const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
     if (x >= ox && x <= ox + 142) {
         if (y >= oy && y <= oy + 16) {
             ShowPage(window, ProfilesPage);
+            return;
+        }
+        if (y >= oy + 24 && y <= oy + 36) {
+            OpenRowsPage(window, 0, TestMenuPage);
             return;
         }
         if (y >= oy + 44 && y <= oy + 57) {
@@ -107,6 +124,10 @@ void OnMainMenuTap(HWND window, int x, int y) {
         }
         if (y >= oy + 64 && y <= oy + 75) {
             OpenAnalysisMenu(window);
+            return;
+        }
+        if (y >= oy + 85 && y <= oy + 95) {
+            OpenRowsPage(window, 1, StatisticsPage);
             return;
         }
     }

@@ -24,15 +24,32 @@ constexpr PageEntry Pages[] = {
     {MainMenuPage, PaintMainMenuPage},
     {ProfilesPage, PaintProfilesPage},
     {ProfileSetupPage, PaintProfileSetupPage},
+    {TestMenuPage, PaintTestMenuPage},
+    {QuestionPage, PaintQuestionPage},
+    {TestResultPage, PaintTestResultPage},
+    {StatisticsPage, PaintStatisticsPage},
     {GamesMenuPage, PaintGamesMenuPage},
     {GamePage, PaintGamePage},
     {AnalysisMenuPage, PaintAnalysisMenuPage},
     {BirthDatePage, PaintBirthDatePage},
 };
 
+void PaintProfileSummaryPopup(HWND popup, HDC dc) {
+    PaintInfoPopup(popup, dc, u"PROFILE SUMMARY:", BuildProfileSummaryText);
+}
+
 constexpr PageEntry Popups[] = {
+    {ProfileSummaryPopup, PaintProfileSummaryPopup},
+    {ConclusionPopup, PaintConclusionPopup},
     {AnalysisPopup, PaintAnalysisPopup},
 };
+
+// After a rotation the open pop-up goes where an opening in the new mode
+// would put it.
+void PlacePopup() {
+    const bool tall = ScreenMode == 1 || ScreenMode == 3;
+    MovePopupWindow(0, tall && PopupPage != ProfileSummaryPopup ? 80 : 0, 240, 240);
+}
 
 // WM_WININICHANGE other than the input panel's: the controls of the pages
 // that lay them out by mode go, so that their painters build them again.
@@ -87,6 +104,7 @@ const ShellParameters Parameters = {
     .popupCount = int(sizeof Popups / sizeof Popups[0]),
     .popupOkId = IdButton1,
     .popupShellCalls = true,
+    .placePopup = PlacePopup,
     .panelSmall = {436, 426, 428, 424},
     .panelLarge = {319, 427, 429, 425},
     .panelWideInLandscape = true,
@@ -116,11 +134,24 @@ void ShowPage(HWND window, int page) {
     InvalidateScreen(window, ScreenMode);
 }
 
-void OpenPopup(int page, bool alwaysAtTop) {
+void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY, int nextX,
+                      int nextY, int prevX, int prevY) {
+    PageLayout.OriginX = originX;
+    PageLayout.OriginY = originY;
+    PageLayout.LandscapeShift = shift;
+    PageLayout.HomeX = homeX;
+    PageLayout.HomeY = homeY;
+    PageLayout.NextX = nextX;
+    PageLayout.NextY = nextY;
+    PageLayout.PrevX = prevX;
+    PageLayout.PrevY = prevY;
+}
+
+void OpenPopup(int page) {
     PopupPage = page;
     PopupSubState = 0;
-    const int y = !alwaysAtTop && (ScreenMode == 1 || ScreenMode == 3) ? 80 : 0;
-    CreatePopupWindow(AppInstance, 0, y, 240, 240);
+    const bool tall = ScreenMode == 1 || ScreenMode == 3;
+    CreatePopupWindow(AppInstance, 0, tall && page != ProfileSummaryPopup ? 80 : 0, 240, 240);
 }
 
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -171,6 +202,18 @@ void OnMainWindowTap(HWND window, int x, int y) {
     case ProfileSetupPage:
         OnProfilePagesTap(window, x, y);
         break;
+    case TestMenuPage:
+        OnTestMenuTap(window, x, y);
+        break;
+    case QuestionPage:
+        OnQuestionPageTap(window, x, y);
+        break;
+    case TestResultPage:
+        OnTestResultTap(window, x, y);
+        break;
+    case StatisticsPage:
+        OnStatisticsTap(window, x, y);
+        break;
     case GamesMenuPage:
         OnGamesMenuTap(window, x, y);
         break;
@@ -197,12 +240,17 @@ int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case ProfileSetupPage:
         if (id == IdButton1) OnProfilePagesCommand(window, id);
         break;
+    case TestResultPage:
+        // The page's buttons act only while no pop-up is open over it.
+        if (PopupPage != 0)
+            ShowWindow(PopupWindow, SW_SHOWNORMAL);
+        else
+            OnTestResultCommand(window, id);
+        break;
     default:
         break;
     }
     return 1;
 }
-
-void OnQuestionPagePenUp(HWND, int, int) { AnswerTapped = 0; }
 
 }  // namespace innerscope

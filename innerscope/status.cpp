@@ -71,6 +71,8 @@ void ResetInnerscope() {
     std::memset(AnswerKey, 0, sizeof AnswerKey);
     std::memset(QuestionCounts, 0, sizeof QuestionCounts);
     std::memset(Norms, 0, sizeof Norms);
+    RowTextColor = Colour{0, 0, 0};
+    BarOriginX = BarOriginY = 0;
     ResetGameState();
 }
 
