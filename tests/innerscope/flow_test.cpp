@@ -1,0 +1,238 @@
+// Whole flows through Innerscope's tests as a person taps them, in modes 1
+// and 3: a first test from a fresh registry to its stored score, its result,
+// explanation and statistics; and the question page's answers, arrows and
+// boxes.
+#include "innerscope_fixture.h"
+#include "innerscope_texts.h"
+
+namespace istest {
+namespace {
+
+using namespace innerscope;
+
+class FlowTest : public InnerscopeTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override {
+        InnerscopeTest::SetUp();
+        Start(GetParam());
+    }
+    // The main menu's tests row, then a row of the test menu (group A).
+    void OpenTestMenu() {
+        TapAt(PageLayout.OriginX + 30, PageLayout.OriginY + 30);
+        ASSERT_EQ(CurrentPage, TestMenuPage);
+    }
+    void StartRow(int row) {
+        TapAt(60, 48 + 24 * (row + 1) + 10);
+        ASSERT_EQ(CurrentPage, QuestionPage);
+        ASSERT_EQ(CurrentQuestion, 1);
+    }
+    // The middle of an answer cell of the question page (1 YES, 2 MAYBE, 3 NO).
+    int CellX(int answer) const { return 8 + 78 * (answer - 1) + 34; }
+    static constexpr int kCellY = 240;
+    void TapNext() { TapAt(216, 302); }
+    void TapPrevious() { TapAt(182, 302); }
+    void TapHome() { TapAt(31, 302); }
+    // The pixel of a bitmap drawn at a logical point, at an offset in the bitmap.
+    void ExpectBitmapAt(int id, int x, int y, int bx, int by) {
+        EXPECT_EQ(At(Device(x) + bx, Device(y) + by), BitmapPixel(id, bx, by))
+            << "bitmap " << id << " at " << x << "," << y;
+    }
+    int Small(int smallId) const { return IsLargeMode() ? smallId + 1 : smallId; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FlowTest, ::testing::Values(kMode1, kMode3));
+
+TEST_P(FlowTest, AFirstTestFromAFreshRegistryToItsStoredScoreResultAndStatistics) {
+    OpenTestMenu();
+    EXPECT_EQ(StatisticsMode, 0);
+    EXPECT_EQ(CurrentGroup, 1);
+    // Seven rows, each with the Start mark.
+    for (int row = 1; row <= 7; ++row) ExpectBitmapAt(Small(400), 18 + 167, 48 + 24 * (row + 1), 30, 8);
+
+    StartRow(1);
+    EXPECT_EQ(CurrentTest, 1);
+    // Question 1 has no previous arrow: the bottom bar shows where it would be.
+    EXPECT_EQ(AtLogical(182, 300), Rgb(220, 220, 220));
+
+    // 30 presses and lifts on YES: each first answer leads on by itself after
+    // a pause of 200 ms, the last one scores without a pause.
+    for (int q = 1; q <= 30; ++q) {
+        ASSERT_EQ(CurrentPage, QuestionPage);
+        ASSERT_EQ(CurrentQuestion, q);
+        PressAt(CellX(AnswerYes), kCellY);
+        EXPECT_EQ(TestAnswers[q], AnswerYes);
+        const DWORD before = GetTickCount();
+        LiftAt(CellX(AnswerYes), kCellY);
+        EXPECT_EQ(GetTickCount() - before, q < 30 ? 200u : 0u) << "question " << q;
+    }
+    ASSERT_EQ(CurrentPage, TestResultPage);
+    EXPECT_EQ(CurrentQuestion, 30);
+    EXPECT_EQ(StatisticsMode, 0);
+    EXPECT_EQ(ProfileScore(1, 1), 20.0f);
+    // Stored at once: byte 24 is test 1 of profile 1.
+    EXPECT_EQ(FloatAt(StoredValue(u"GameStatus"), 24), 20.0f);
+
+    // The result page: three buttons in device pixels, the norm at 16.5 and
+    // the score at 20.
+    const bool large = IsLargeMode();
+    struct Button {
+        int id;
+        const char16_t* label;
+        int y;
+    } buttons[] = {{IdButton1, u"Details", large ? 436 : 218},
+                   {IdButton2, u"Statistics", large ? 504 : 252},
+                   {IdOption1, u"Back", large ? 572 : 286}};
+    for (const Button& b : buttons) {
+        HWND button = Control(b.id);
+        ASSERT_NE(button, nullptr) << b.id;
+        EXPECT_EQ(TextOf(button), b.label);
+        const RECT r = RectOf(button);
+        EXPECT_EQ(r.left, large ? 328 : 164);
+        EXPECT_EQ(r.top, b.y);
+        EXPECT_EQ(r.right - r.left, large ? 136 : 68);
+        EXPECT_EQ(r.bottom - r.top, large ? 48 : 24);
+    }
+    // The arrow heads of the two markers, where the score and the norm put them.
+    const int normY = large ? 2 * 280 - 132 : 280 - 4 * 16;
+    const int scoreY = large ? 2 * 280 - 160 : 280 - 4 * 20;
+    const int k = large ? 2 : 1;
+    EXPECT_EQ(At(k * 8 + k * 28, normY + k * 6), BitmapPixel(Small(410), k * 28, k * 6));
+    EXPECT_EQ(At(k * 8 + k * 28, scoreY + k * 6), BitmapPixel(Small(412), k * 28, k * 6));
+    EXPECT_EQ(BitmapPixel(Small(412), k * 28, k * 6), Rgb(0xd0, 0x14, 0x14));
+
+    // Details: the explanation of test 1 in a pop-up over the lower part.
+    Click(IdButton1);
+    ASSERT_EQ(PopupPage, ConclusionPopup);
+    const RECT popup = RectOf(PopupWindow);
+    EXPECT_EQ(popup.top, large ? 160 : 80);
+    EXPECT_EQ(popup.right - popup.left, large ? 480 : 240);
+    HWND view = Control(IdText1, PopupWindow);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(TextViewWindow, view);
+    std::u16string explanation = std::u16string(ExplanationText[0]) + ExplanationText[1] +
+                                 ExplanationText[2] + CompareClosingText[0];
+    EXPECT_EQ(TextOf(view), explanation);
+    EXPECT_EQ(TextBuffer[0], 0);
+    // The page's buttons do nothing under the pop-up, even where it leaves them bare.
+    SendMessageW(Main(), WM_COMMAND, IdOption1, 0);
+    SendMessageW(Main(), WM_COMMAND, IdButton1, 0);
+    hl::RunUntilIdle();
+    EXPECT_EQ(CurrentPage, TestResultPage);
+    EXPECT_EQ(CountControls(IdText1, PopupWindow), 1);
+    Click(IdButton1, PopupWindow);
+    EXPECT_EQ(PopupPage, 0);
+    EXPECT_EQ(TextViewWindow, nullptr);
+
+    // Statistics: group A with the verdict and an orange bar 10 wide.
+    Click(IdButton2);
+    ASSERT_EQ(CurrentPage, StatisticsPage);
+    EXPECT_EQ(StatisticsMode, 1);
+    EXPECT_EQ(CurrentGroup, 1);
+    EXPECT_EQ(Control(IdButton1), nullptr);
+    EXPECT_EQ(Control(IdButton2), nullptr);
+    EXPECT_EQ(Control(IdOption1), nullptr);
+    EXPECT_EQ(AtLogical(184, 100), Rgb(255, 153, 51));
+    EXPECT_EQ(AtLogical(193, 100), Rgb(255, 153, 51));
+    EXPECT_EQ(AtLogical(194, 100), Rgb(0, 0, 0));
+    EXPECT_EQ(AtLogical(223, 100), Rgb(0, 0, 0));
+    // No bar on the rows not taken.
+    EXPECT_NE(AtLogical(186, 124), Rgb(0, 0, 0));
+
+    // Home, and the score survives a restart.
+    TapAt(31, 302);
+    ASSERT_EQ(CurrentPage, MainMenuPage);
+    EXPECT_EQ(FloatAt(StoredValue(u"GameStatus"), 24), 20.0f);
+    Restart(GetParam());
+    EXPECT_EQ(ProfileScore(1, 1), 20.0f);
+    OpenTestMenu();
+    ExpectBitmapAt(Small(402), 18 + 167, 48 + 48, 20, 8);
+    ExpectBitmapAt(Small(400), 18 + 167, 48 + 72, 30, 8);
+}
+
+TEST_P(FlowTest, TheQuestionPagesAnswersArrowsAndBoxes) {
+    OpenTestMenu();
+    StartRow(1);
+
+    // Next on an unanswered question: the error box, and the page stays.
+    hl::QueueAnswer(IDOK);
+    TapNext();
+    ASSERT_EQ(hl::Boxes().size(), 1u);
+    EXPECT_EQ(hl::Boxes()[0].text, u"Before you move to the next question please answer this one!");
+    EXPECT_EQ(hl::Boxes()[0].caption, u"Please answer..");
+    EXPECT_EQ(hl::Boxes()[0].type, UINT(MB_ICONERROR));
+    EXPECT_EQ(CurrentQuestion, 1);
+
+    // Pressed on YES and lifted on NO: YES is stored and the page leads on.
+    PressAt(CellX(AnswerYes), kCellY);
+    DWORD before = GetTickCount();
+    LiftAt(CellX(AnswerNo), kCellY);
+    EXPECT_EQ(GetTickCount() - before, 200u);
+    EXPECT_EQ(TestAnswers[1], AnswerYes);
+    ASSERT_EQ(CurrentQuestion, 2);
+
+    // Lifted off the cells: the answer stays and so does the question.
+    PressAt(CellX(AnswerNo), kCellY);
+    before = GetTickCount();
+    LiftAt(120, 150);
+    EXPECT_EQ(GetTickCount(), before);
+    EXPECT_EQ(CurrentQuestion, 2);
+    EXPECT_EQ(TestAnswers[2], AnswerNo);
+    EXPECT_EQ(AnswerTapped, 0);
+
+    // A changed answer only changes the choice: the cell turns green.
+    TapAt(CellX(AnswerMaybe), kCellY);
+    EXPECT_EQ(CurrentQuestion, 2);
+    EXPECT_EQ(TestAnswers[2], AnswerMaybe);
+    const int maybeX = 8 + 78;
+    EXPECT_EQ(AtLogical(maybeX + 4, 220 + 36), BitmapPixel(Small(343), Device(4), Device(36)));
+    EXPECT_EQ(AtLogical(8 + 4, 220 + 36), BitmapPixel(Small(341), Device(4), Device(36)));
+
+    // The cells' edges: x + 68 is YES, the gap and the row's 41st line nothing.
+    TapNext();
+    ASSERT_EQ(CurrentQuestion, 3);
+    TapAt(8 + 70, kCellY);
+    TapAt(8 + 30, 220 + 40);
+    EXPECT_EQ(TestAnswers[3], 0);
+    PressAt(8 + 68, kCellY);
+    EXPECT_EQ(TestAnswers[3], AnswerYes);
+    LiftAt(8 + 68, 220 + 39);
+    EXPECT_EQ(CurrentQuestion, 4);
+
+    // Back to question 1: its answer shows, and the previous arrow is gone.
+    TapPrevious();
+    TapPrevious();
+    TapPrevious();
+    ASSERT_EQ(CurrentQuestion, 1);
+    TapPrevious();
+    EXPECT_EQ(CurrentQuestion, 1);
+    EXPECT_EQ(AtLogical(182, 300), Rgb(220, 220, 220));
+    EXPECT_EQ(AtLogical(8 + 4, 220 + 36), BitmapPixel(Small(343), Device(4), Device(36)));
+
+    // Home: No keeps the question, Yes leaves for the test menu unscored.
+    hl::QueueAnswer(IDNO);
+    TapHome();
+    ASSERT_EQ(hl::Boxes().size(), 2u);
+    EXPECT_EQ(hl::Boxes()[1].text, u"Do you want to abandon and go back to the main menu?");
+    EXPECT_EQ(hl::Boxes()[1].caption, u"Abandon this page");
+    EXPECT_EQ(hl::Boxes()[1].type, UINT(MB_ICONWARNING | MB_YESNO));
+    EXPECT_EQ(CurrentPage, QuestionPage);
+    EXPECT_EQ(CurrentQuestion, 1);
+    hl::QueueAnswer(IDYES);
+    TapHome();
+    EXPECT_EQ(CurrentPage, TestMenuPage);
+    EXPECT_EQ(CurrentTest, 0);
+    EXPECT_EQ(CurrentGroup, 1);
+    EXPECT_EQ(ProfileScore(1, 1), 0.0f);
+
+    // A second test in the same visit starts with no answers.
+    StartRow(2);
+    EXPECT_EQ(CurrentTest, 2);
+    for (int q = 0; q < AnswerSlots; ++q) EXPECT_EQ(TestAnswers[q], 0) << q;
+    EXPECT_EQ(AtLogical(8 + 4, 220 + 36), BitmapPixel(Small(341), Device(4), Device(36)));
+    PressAt(CellX(AnswerNo), kCellY);
+    LiftAt(CellX(AnswerNo), kCellY);
+    EXPECT_EQ(CurrentQuestion, 2);
+}
+
+}  // namespace
+}  // namespace istest
