@@ -136,11 +136,11 @@ void LoadStoredRecords() {
     SanitizeStoredRecords();
 }
 
-void SaveStoredRecords() {
+bool SaveStoredRecords() {
     const ShellParameters& p = *Program;
     if (!OpenSettingsKey()) {
         ReportRegistryFailure();
-        return;
+        return false;
     }
     bool written = true;
     if (p.hasPrefs)
@@ -152,4 +152,5 @@ void SaveStoredRecords() {
         written = false;
     if (CloseSettingsKey() != ERROR_SUCCESS) written = false;
     if (!written) ReportRegistryFailure();
+    return written;
 }

@@ -176,7 +176,8 @@ extern const LPCWSTR PrefsValueName;
 extern const LPCWSTR GameStatusValueName;
 
 void LoadStoredRecords();
-void SaveStoredRecords();
+// Writes both records; true when both went through.
+bool SaveStoredRecords();
 // Makes loaded records safe: terminated texts, the selection and the detail
 // level in range, and the program's own checks.
 void SanitizeStoredRecords();
