@@ -48,8 +48,10 @@ void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY,
 // the others; the profile summary always at the top.
 void OpenPopup(int page);
 
-// Page 0.
+// Page 0.  Its paint stores both records when they changed since it last
+// stored them.
 void PaintMainMenuPage(HWND window, HDC dc);
+void ForgetSavedRecords();
 void OnMainMenuTap(HWND window, int x, int y);
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 // Page 0, the main menu: the logo and the five rows over a background of
 // banner rows, the exit box and the selected profile's name.  Every paint of
 // it saves both records and sets the tests' tables afresh.
+#include <cstring>
+
 #include "games.h"
 #include "innerscope.h"
 
@@ -53,15 +55,36 @@ void DrawBannerBackground(HDC dc) {
     DeleteDC(strip);
 }
 
+// The records as the main menu last stored them.  A paint finds them mostly
+// unchanged; what it would write is then in the store already, and the
+// commit (most of the paint's time) is left out.
+struct SavedRecords {
+    bool valid = false;
+    PrefsRecord prefs{};
+    BYTE status[TestStatusRecordSize]{};
+};
+SavedRecords LastSaved;
+
+void SaveChangedRecords() {
+    if (LastSaved.valid && std::memcmp(&LastSaved.prefs, &PrefsData, sizeof PrefsData) == 0 &&
+        std::memcmp(LastSaved.status, GameStatusData, sizeof LastSaved.status) == 0)
+        return;
+    LastSaved.valid = SaveStoredRecords();
+    LastSaved.prefs = PrefsData;
+    std::memcpy(LastSaved.status, GameStatusData, sizeof LastSaved.status);
+}
+
 bool Inside(int x, int y, int left, int top, int right, int bottom) {
     return x >= left && x <= right && y >= top && y <= bottom;
 }
 
 }  // namespace
 
+void ForgetSavedRecords() { LastSaved = SavedRecords{}; }
+
 void PaintMainMenuPage(HWND, HDC dc) {
     StartPageNotPainted = 0;
-    SaveStoredRecords();
+    SaveChangedRecords();
     if (ScreenMode >= 1 && ScreenMode <= 6) {
         const MenuLayout l = LayoutOfMode();
         PageLayout.HeaderX = l.logoX;

@@ -73,6 +73,7 @@ void ResetInnerscope() {
     std::memset(Norms, 0, sizeof Norms);
     RowTextColor = Colour{0, 0, 0};
     BarOriginX = BarOriginY = 0;
+    ForgetSavedRecords();
     ResetGameState();
 }
 

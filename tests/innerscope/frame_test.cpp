@@ -54,6 +54,23 @@ TEST_F(FrameTest, TheFirstMainMenuPaintStoresTheSeededRecordsAndSetsTheTables) {
     EXPECT_EQ(SubMenu, 1);
 }
 
+TEST_F(FrameTest, AMainMenuPaintStoresWhatChangedAndTriesAgainAfterAFailedSave) {
+    Start();
+    SetProfileScore(2, 9, 14.5f);
+    lf::registry::FailSet(ERROR_ACCESS_DENIED, true);
+    SendMessageW(Main(), WM_ACTIVATE, WA_ACTIVE, 0);
+    hl::RunUntilIdle();
+    lf::registry::ClearFailures();
+    EXPECT_EQ(FloatAt(StoredValue(u"GameStatus"), 152 + 4 * 9), 0.0f);
+    // Nothing changed since, but the last save did not go through.
+    Repaint();
+    EXPECT_EQ(FloatAt(StoredValue(u"GameStatus"), 152 + 4 * 9), 14.5f);
+    // A change made anywhere reaches the store at the next paint.
+    StoreProfileText(PrefsData.Profiles[2], 0, u"Ilona");
+    Repaint();
+    EXPECT_EQ(StoredValue(u"Prefs")[162], 'I');
+}
+
 // The white of the name drawn over the dark field of the menu's first row.
 int WhitePixelsOfName(int menuX, int menuY) {
     int white = 0;
