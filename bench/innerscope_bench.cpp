@@ -5,6 +5,7 @@
 #include <string>
 
 #include "bench_programs.h"
+#include "games.h"
 #include "innerscope.h"
 #include "lumenfold/headless.h"
 #include "shell.h"
@@ -37,6 +38,14 @@ void Boot(const Screen& screen) {
 // Scores of a profile that has taken every test of groups A and B.
 void TakeGroupsAAndB() {
     for (int test = 1; test <= 14; ++test) SetProfileScore(1, test, float(test % 4 ? 20 : 6));
+}
+
+// A game on one of its steps, with the picks that step shows.
+void EnterGame(int type, int step) {
+    CurrentGame = type;
+    GameStep = step;
+    for (int slot = 1; slot <= 6; ++slot) TestAnswers[slot] = slot % 5 + 1;
+    CurrentPage = GamePage;
 }
 
 struct Page {
@@ -81,6 +90,14 @@ const Page kPages[] = {
          CurrentPage = StatisticsPage;
      },
      nullptr},
+    {"GamesMenu", [] { SubMenu = 0; CurrentPage = GamesMenuPage; }, nullptr},
+    {"PaintTestObject", [] { EnterGame(PaintTestGame, 3); }, nullptr},
+    {"PaintTestResults", [] { EnterGame(PaintTestGame, 7); }, nullptr},
+    {"ImageTestGrid", [] { EnterGame(ImageTestGame, 1); }, nullptr},
+    {"AnimalChoice", [] { EnterGame(AnimalChoiceGame, 1); }, nullptr},
+    {"StoryQuestion", [] { EnterGame(27, 1); }, nullptr},
+    {"ColourTest", [] { EnterGame(ColourTestGame, 1); }, nullptr},
+    {"BirthDatePage", [] { CurrentGame = 0; CurrentPage = BirthDatePage; }, nullptr},
 };
 
 void PaintPage(benchmark::State& state, const Screen& screen, const Page& page) {
