@@ -296,6 +296,37 @@ TEST_F(PagesTest, ARotationRepaintsTheQuestionPageAndMovesTheResultButtons) {
     EXPECT_EQ(RectOf(Control(IdButton1)).top, 218);
 }
 
+TEST_F(PagesTest, AnOpenPopupFollowsARotationToItsPlace) {
+    Start();
+    SetProfileScore(1, 1, 20.0f);
+    CurrentGroup = 1;
+    CurrentTest = 1;
+    StatisticsMode = 1;
+    ShowPage(TestResultPage);
+    Click(IdButton1);
+    ASSERT_EQ(PopupPage, ConclusionPopup);
+    EXPECT_EQ(RectOf(PopupWindow).top, 80);
+    hl::Rotate();
+    hl::RunUntilIdle();
+    ASSERT_EQ(ScreenMode, 2);
+    EXPECT_EQ(RectOf(PopupWindow).top, 0);
+    EXPECT_EQ(CountControls(IdText1, PopupWindow), 1);
+    EXPECT_EQ(CountControls(IdButton1, PopupWindow), 1);
+}
+
+TEST_F(PagesTest, AnAnswerShowsAtOnceWhereTheScaleIsNotTheDoubling) {
+    Start(kMode3At96);
+    CurrentGroup = 1;
+    StartTest(Main(), 1);
+    hl::RunUntilIdle();
+    ASSERT_EQ(ScaleX, 1.0);
+    PressAt(8 + 30, 240);
+    EXPECT_EQ(TestAnswers[1], AnswerYes);
+    EXPECT_EQ(AtLogical(8 + 4, 220 + 36), BitmapPixel(344, 8, 72));
+    LiftAt(120, 150);
+    EXPECT_EQ(CurrentQuestion, 1);
+}
+
 TEST_F(PagesTest, EveryBitmapOfTheTestsAtItsSize) {
     Start();
     struct Bitmap {
