@@ -51,6 +51,20 @@ TEST_P(FlowTest, AFirstTestFromAFreshRegistryToItsStoredScoreResultAndStatistics
 
     StartRow(1);
     EXPECT_EQ(CurrentTest, 1);
+    // The header reads whole: "Question:", its number, "of" and the count;
+    // then the group, the test and the question.
+    const bool large = IsLargeMode();
+    const uint32_t grey = Rgb(119, 119, 119);
+    EXPECT_TRUE(ShowsText(u"Question:       of", 15, 700, grey, RECT{12, 9, 240, 23}, 0,
+                          RECT{12, 9, large ? 70 : 74, 23}));
+    EXPECT_TRUE(ShowsText(u"1", 15, 900, grey, RECT{large ? 70 : 74, 9, large ? 94 : 99, 23},
+                          DT_CENTER));
+    EXPECT_TRUE(ShowsText(u"30", 15, 700, grey, RECT{large ? 106 : 118, 9, 139, 23}, DT_CENTER,
+                          RECT{large ? 108 : 118, 9, 139, 23}));
+    EXPECT_TRUE(ShowsText(u"INTROVERSION/EXTRAVERSION", large ? 15 : 16, 700, Rgb(153, 0, 51),
+                          RECT{26, 54, 240, 78}, 0));
+    EXPECT_TRUE(ShowsText(u"Activity", 16, 700, grey, RECT{70, 80, 240, 100}, 0));
+    EXPECT_TRUE(ShowsText(QuestionText(1, 1), 16, 700, 0, RECT{8, 114, 232, 198}, 0));
     // Question 1 has no previous arrow: the bottom bar shows where it would be.
     EXPECT_EQ(AtLogical(182, 300), Rgb(220, 220, 220));
 
@@ -74,7 +88,6 @@ TEST_P(FlowTest, AFirstTestFromAFreshRegistryToItsStoredScoreResultAndStatistics
 
     // The result page: three buttons in device pixels, the norm at 16.5 and
     // the score at 20.
-    const bool large = IsLargeMode();
     struct Button {
         int id;
         const char16_t* label;
@@ -92,6 +105,19 @@ TEST_P(FlowTest, AFirstTestFromAFreshRegistryToItsStoredScoreResultAndStatistics
         EXPECT_EQ(r.right - r.left, large ? 136 : 68);
         EXPECT_EQ(r.bottom - r.top, large ? 48 : 24);
     }
+    // The page's texts: the title, the three lines above the scale, the score
+    // box and the labels at the scale's two ends.
+    EXPECT_TRUE(ShowsText(u"Conclusion:", 15, 900, Rgb(255, 255, 255),
+                          RECT{0, large ? 6 : 7, 240, 25}, DT_CENTER, RECT{40, 6, 200, 25}));
+    EXPECT_TRUE(ShowsText(u"You just completed the test:", 15, 700, 0, RECT{10, 34, 232, 50}, 0));
+    EXPECT_TRUE(ShowsText(u"1) Activity", 15, 900, Rgb(153, 0, 51), RECT{10, 52, 232, 70}, 0));
+    EXPECT_TRUE(ShowsText(u"You are Active", 15, 900, 0, RECT{10, 70, 232, 90}, 0));
+    EXPECT_TRUE(ShowsText(u"You scored:", 15, 700, 0, RECT{164, 98, 232, 130}, DT_CENTER));
+    EXPECT_TRUE(ShowsText(u"20.0", 22, 700, Rgb(156, 0, 49), RECT{164, 140, 232, 170}, DT_CENTER));
+    EXPECT_TRUE(ShowsText(u"Activity", 15, 900, Rgb(51, 0, 102), RECT{42, 98, 232, 120}, 0));
+    EXPECT_TRUE(ShowsText(u"Inactivity", 15, 900, Rgb(51, 0, 102), RECT{42, 292, 232, 310}, 0));
+    EXPECT_FALSE(ShowsText(u"You are Inactive", 15, 900, 0, RECT{10, 70, 232, 90}, 0));
+
     // The arrow heads of the two markers, where the score and the norm put them.
     const int normY = large ? 2 * 280 - 132 : 280 - 4 * 16;
     const int scoreY = large ? 2 * 280 - 160 : 280 - 4 * 20;
@@ -135,8 +161,14 @@ TEST_P(FlowTest, AFirstTestFromAFreshRegistryToItsStoredScoreResultAndStatistics
     EXPECT_EQ(AtLogical(193, 100), Rgb(255, 153, 51));
     EXPECT_EQ(AtLogical(194, 100), Rgb(0, 0, 0));
     EXPECT_EQ(AtLogical(223, 100), Rgb(0, 0, 0));
-    // No bar on the rows not taken.
+    // No bar on the rows not taken: their names and "not yet" in grey.
     EXPECT_NE(AtLogical(186, 124), Rgb(0, 0, 0));
+    EXPECT_TRUE(ShowsText(u"1) You are Active", 15, 700, Rgb(68, 68, 68), RECT{22, 96, 176, 120}, 0));
+    EXPECT_TRUE(ShowsText(u"2) Sociability", 15, 700, Rgb(156, 154, 156), RECT{22, 120, 176, 144}, 0));
+    for (int row = 2; row <= 7; ++row)
+        EXPECT_TRUE(ShowsText(u"not yet", 15, 700, Rgb(156, 154, 156),
+                              RECT{182, 72 + 24 * row, 232, 92 + 24 * row}, DT_CENTER));
+    EXPECT_TRUE(ShowsText(u"Nobody", 15, 700, Rgb(153, 0, 51), RECT{100, 296, 240, 320}, 0));
 
     // Home, and the score survives a restart.
     TapAt(31, 302);

@@ -125,6 +125,49 @@ void InnerscopeTest::Click(int id, HWND parent) {
     hl::Tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
 }
 
+::testing::AssertionResult InnerscopeTest::ShowsText(LPCWSTR text, int height, int weight,
+                                                     uint32_t rgb, RECT logical, UINT format,
+                                                     RECT compare) {
+    if (compare.right <= compare.left) compare = logical;
+    const RECT device{Device(logical.left), Device(logical.top), Device(logical.right),
+                      Device(logical.bottom)};
+    const int width = device.right - device.left, tall = device.bottom - device.top;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, tall);
+    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    RECT all{0, 0, width, tall};
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    FillRect(dc, &all, white);
+    DeleteObject(white);
+    LOGFONTW font{};
+    font.lfHeight = IsLargeMode() ? 2 * height - 1 : height;
+    font.lfWeight = weight;
+    std::u16string face = u"Tahoma";
+    std::copy(face.begin(), face.end(), font.lfFaceName);
+    HFONT handle = CreateFontIndirectW(&font);
+    HGDIOBJ previousFont = SelectObject(dc, handle);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text, -1, &all, format | DT_WORDBREAK | DT_NOPREFIX);
+    int covered = 0, wrong = 0;
+    for (int y = Device(compare.top); y < Device(compare.bottom); ++y)
+        for (int x = Device(compare.left); x < Device(compare.right); ++x) {
+            const bool ink = GetPixel(dc, x - device.left, y - device.top) == RGB(0, 0, 0);
+            covered += ink;
+            if (ink != (hl::Pixel(x, y) == rgb)) ++wrong;
+        }
+    SelectObject(dc, previousFont);
+    DeleteObject(handle);
+    SelectObject(dc, previousBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    if (covered > 0 && wrong == 0) return ::testing::AssertionSuccess();
+    std::string narrow;
+    for (const char16_t* c = text; *c; ++c) narrow += char(*c);
+    return ::testing::AssertionFailure()
+           << "\"" << narrow << "\": " << wrong << " pixels differ, " << covered << " inked";
+}
+
 std::vector<BYTE> InnerscopeTest::StoredValue(LPCWSTR name) {
     HKEY key = nullptr;
     if (RegOpenKeyExW(HKEY_CURRENT_USER, Program->registryKeyPath, 0, KEY_READ, &key) !=

@@ -75,6 +75,13 @@ protected:
     // The pixel at a logical point (its top-left device pixel).
     uint32_t AtLogical(int x, int y) const { return hl::Pixel(Device(x), Device(y)); }
 
+    // Whether the screen shows `text` as DrawWrappedText draws it in "Tahoma"
+    // of this height and weight into a logical rectangle: within `compare`
+    // (the whole rectangle by default), the pixels of the text's colour are
+    // exactly those the text covers.
+    ::testing::AssertionResult ShowsText(LPCWSTR text, int height, int weight, uint32_t rgb,
+                                         RECT logical, UINT format, RECT compare = RECT{});
+
     std::vector<BYTE> StoredValue(LPCWSTR name);
     void StoreValue(LPCWSTR name, const std::vector<BYTE>& bytes);
     // The float stored at a byte offset of a stored value.
