@@ -84,6 +84,12 @@ SIZE BitmapSize(int bitmapId) {
     return size;
 }
 
+uint32_t BitmapPixel(int bitmapId, int x, int y) {
+    const BitmapPixels bitmap(bitmapId);
+    if (x < 0 || y < 0 || x >= bitmap.width || y >= bitmap.height) return 0;
+    return bitmap.At(x, y);
+}
+
 void SkyloomTest::SetUp() {
     dataDir_ = (std::filesystem::temp_directory_path() /
                 ("skyloom_tests_" + std::to_string(getpid()) + "_" + std::to_string(++g_run)))

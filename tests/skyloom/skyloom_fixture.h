@@ -39,8 +39,9 @@ constexpr uint32_t Rgb(int r, int g, int b) {
     return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 }
 
-// The size of a bitmap resource (0 x 0 when it is missing).
+// The size of a bitmap resource (0 x 0 when it is missing), and one of its pixels.
 SIZE BitmapSize(int bitmapId);
+uint32_t BitmapPixel(int bitmapId, int x, int y);
 
 class SkyloomTest : public ::testing::Test {
 protected:
