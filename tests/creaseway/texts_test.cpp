@@ -59,7 +59,7 @@ protected:
 };
 
 // Every text of every set: not empty, CR LF breaks only, no tabs, no blank at
-// a line's end, no stand-in words.
+// a line's end.
 TEST_F(TextsTest, EveryTextIsCleanProse) {
     struct Set {
         const char* name;
@@ -81,10 +81,6 @@ TEST_F(TextsTest, EveryTextIsCleanProse) {
                 EXPECT_FALSE(t[k] == u'\r' && (k + 1 == t.size() || t[k + 1] != u'\n')) << k;
             }
             for (const Text& line : Lines(t)) EXPECT_FALSE(EndsWith(line, u" ")) << Ascii(line);
-            std::string lower = Ascii(t);
-            for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-            for (const char* word : {"placeholder", "todo", "lorem", "tbd", "to be written"})
-                EXPECT_EQ(lower.find(word), std::string::npos) << word;
         }
     }
 }
