@@ -1,6 +1,9 @@
 // A whole reading through the card side, as a person taps it: the card of
 // every position with its picture, label and icons, the icons' boxes, the
 // Card Details, the conclusion with its verdict, Back and on again, Finish.
+#include <set>
+#include <vector>
+
 #include "fatewick_fixture.h"
 #include "gdi_private.h"
 #include "picture_check.h"
@@ -329,6 +332,26 @@ TEST_F(FatewickTest, EveryBitmapOfTheCardSideIsThereAtItsSize) {
     for (auto [small, width] : {std::pair{516, 32}, {522, 32}, {520, 68}, {544, 36}, {546, 36}}) {
         expectSize(small, width, 28);
         expectSize(small + 1, 2 * width, 56);
+    }
+}
+
+// Each card's field holds a scene of its own: no blank field (a scene the
+// template lacks draws nothing) and no two cards alike.
+TEST_F(FatewickTest, EveryCardPictureIsASceneOfItsOwn) {
+    Start();
+    std::set<std::vector<uint32_t>> fields;
+    for (int card = 0; card < CardCount; ++card) {
+        const BitmapPixels picture(CardPictureId(card));
+        ASSERT_EQ(picture.width, 120);
+        std::vector<uint32_t> field;
+        std::set<uint32_t> colours;
+        for (int y = 21; y < 182; ++y)
+            for (int x = 8; x < 112; ++x) {
+                field.push_back(picture.At(x, y));
+                colours.insert(picture.At(x, y));
+            }
+        EXPECT_GE(colours.size(), 12u) << "card " << card << " has hardly a drawing";
+        EXPECT_TRUE(fields.insert(field).second) << "card " << card << " repeats another card";
     }
 }
 
