@@ -143,10 +143,13 @@ void DrawTestHeader(HDC dc, LPCWSTR letterLabel, LPCWSTR heading, LPCWSTR testLa
     if (draw)
         DrawWrappedText(dc, letterLabel, 153, 0, 51, 255, 255, 255, 8, tall ? 54 : 38, 40,
                         tall ? 78 : 58, 1, 0);
-    if (IsLargeMode())
+    // The heading is 15 high in the large modes and 16 in the small ones,
+    // unless it would not fit its line at 16 (group E's): then 15 there too.
+    SelectFont(dc, IsLargeMode() ? 15 : 16, 700);
+    SIZE size{};
+    if (!IsLargeMode() && heading &&
+        GetTextExtentPoint32W(dc, heading, lstrlenW(heading), &size) && size.cx > 240 - 26)
         SelectFont(dc, 15, 700);
-    else
-        SelectFont(dc, 16, 700);
     if (draw)
         DrawWrappedText(dc, heading, 153, 0, 51, 255, 255, 255, 26, tall ? 54 : 38, 240,
                         tall ? 78 : 58, 1, 0);

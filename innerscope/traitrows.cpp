@@ -93,7 +93,9 @@ void DrawTraitRows(HDC dc) {
     for (int k = 1; k <= rows; ++k) {
         const int test = k + offset;
         const float score = SelectedScore(test);
-        const int left = x0 + 4, right = x0 + 158;
+        // The longest names and verdicts ("7) Masculinity/Femininity") need
+        // the room up to the column's rule to stay on their line.
+        const int left = x0 + 4, right = x0 + 162;
         const int rowTop = y0 + (k + 1) * p, rowBottom = y0 + (k + 2) * p;
         if (StatisticsMode == 0 || score == 0.0f) {
             DrawWrappedText(dc, TraitRowTexts[test].name, RowTextColor.red, RowTextColor.green,

@@ -80,6 +80,26 @@ TEST_F(PagesTest, TheTestMenuStepsThroughTheGroupsAndStartsItsRows) {
     EXPECT_EQ(CurrentGroup, 1);
 }
 
+TEST_F(PagesTest, TheLongestRowTextsStayOnTheirLines) {
+    for (const ScreenCase* screen : {&kMode1, &kMode3}) {
+        SCOPED_TRACE(screen->name);
+        Start(*screen);
+        SetProfileScore(1, 8, 31.0f);
+        struct Row {
+            int page, group, row;
+            LPCWSTR text;
+        } rows[] = {{TestMenuPage, 3, 7, u"7) Masculinity/Femininity"},
+                    {TestMenuPage, 4, 3, u"3) Sexual Permissiveness"},
+                    {StatisticsPage, 2, 1, u"1) You have Self-Esteem"}};
+        for (const Row& r : rows) {
+            ShowGroup(r.page, r.page == StatisticsPage ? 1 : 0, r.group);
+            const int top = 48 + 24 * (r.row + 1);
+            EXPECT_TRUE(ShowsText(r.text, 15, 700, Rgb(68, 68, 68), RECT{22, top, 180, top + 24}, 0))
+                << r.row;
+        }
+    }
+}
+
 TEST_F(PagesTest, TheTestMenuInLandscape) {
     Start(kMode2);
     ShowGroup(TestMenuPage, 0, 1);
@@ -294,6 +314,24 @@ TEST_F(PagesTest, ARotationRepaintsTheQuestionPageAndMovesTheResultButtons) {
     EXPECT_EQ(CountControls(IdOption1), 1);
     EXPECT_EQ(RectOf(Control(IdOption1)).top, 286);
     EXPECT_EQ(RectOf(Control(IdButton1)).top, 218);
+}
+
+TEST_F(PagesTest, EveryGroupsHeadingReadsWholeOnTheQuestionPage) {
+    for (const ScreenCase* screen : {&kMode1, &kMode2, &kMode3}) {
+        SCOPED_TRACE(screen->name);
+        Start(*screen);
+        const bool tall = ScreenMode == 1 || ScreenMode == 3;
+        const RECT line{26, tall ? 54 : 38, 240, tall ? 78 : 58};
+        for (int group = 1; group <= GroupCount; ++group) {
+            CurrentGroup = group;
+            StartTest(Main(), TestGroups[group].firstTest);
+            hl::RunUntilIdle();
+            // Group E's heading does not fit at 16 in the small modes: it is 15 there.
+            const int height = IsLargeMode() || group == 5 ? 15 : 16;
+            EXPECT_TRUE(ShowsText(TestGroups[group].heading, height, 700, Rgb(153, 0, 51), line, 0))
+                << group;
+        }
+    }
 }
 
 TEST_F(PagesTest, AnOpenPopupFollowsARotationToItsPlace) {
