@@ -266,5 +266,36 @@ TEST_P(FlowTest, TheQuestionPagesAnswersArrowsAndBoxes) {
     EXPECT_EQ(CurrentQuestion, 2);
 }
 
+// Every test from the test menu to its score, each on another of the six
+// screens: the menu's arrows to its group, its row, every question answered
+// YES by a press and a lift on the cell, and the score the key gives.
+TEST_F(InnerscopeTest, EveryTestRunsFromTheMenuToItsScoreOnEveryScreen) {
+    const ScreenCase kMode6{"mode 6", 480, 480, 192};
+    const ScreenCase* screens[] = {&kMode1, &kMode2, &kMode3, &kMode4, &kMode5, &kMode6};
+    for (int test = 1; test <= TestCount; ++test) {
+        const ScreenCase& screen = *screens[(test - 1) % 6];
+        SCOPED_TRACE(testing::Message() << "test " << test << " in " << screen.name);
+        Start(screen);
+        TapAt(PageLayout.OriginX + 30, PageLayout.OriginY + 30);
+        ASSERT_EQ(CurrentPage, TestMenuPage);
+        const int group = GroupOfTest(test);
+        while (CurrentGroup < group) TapAt(PageLayout.NextX + 16, PageLayout.NextY + 14);
+        TapAt(PageLayout.OriginX + 40, PageLayout.OriginY + 24 * (RowOfTest(test) + 1) + 10);
+        ASSERT_EQ(CurrentPage, QuestionPage);
+        ASSERT_EQ(CurrentTest, test);
+        for (int q = 1; q <= TestQuestionCount(test); ++q) {
+            ASSERT_EQ(CurrentQuestion, q);
+            PressAt(PageLayout.OriginX + 34, PageLayout.OriginY + 20);
+            LiftAt(PageLayout.OriginX + 34, PageLayout.OriginY + 20);
+        }
+        ASSERT_EQ(CurrentPage, TestResultPage);
+        int yes = 0;
+        for (const char* k = TestKey(test); *k; ++k) yes += *k == 'Y';
+        EXPECT_EQ(ProfileScore(1, test), float(yes));
+        EXPECT_EQ(FloatAt(StoredValue(u"GameStatus"), 20 + 4 * test), float(yes));
+        EXPECT_NE(Control(IdButton2), nullptr);
+    }
+}
+
 }  // namespace
 }  // namespace istest
