@@ -387,6 +387,33 @@ TEST(ContentTest, SharedRulingPlanetsAndNothingElse) {
     EXPECT_EQ(seen.size(), 118u);  // 108 of their own, and 10 ruling-planet sheets
 }
 
+// The ruling bodies' sheets carry the figures a reader of 2007 found in the
+// planetary fact sheets: a few of them, as they are written.
+TEST(ContentTest, TheRulingBodiesSheetsHoldTheirFigures) {
+    struct Sheet {
+        int sign;
+        std::vector<Text> figures;
+    } sheets[] = {
+        {1, {u"227.9", u"686.98", u"3,396", u"3,376", u"25.19", u"Phobos", u"Deimos"}},
+        {2, {u"696,000", u"149.6", u"99.8%"}},
+        {3, {u"778.6", u"11.86", u"71,492", u"66,854", u"63"}},
+        {4, {u"108.2", u"224.70", u"6,052", u"177.4"}},
+        {5, {u"57.9", u"87.97", u"2,440", u"58.65"}},
+        {6, {u"1,433.5", u"29.46", u"60,268", u"54,364", u"60"}},
+        {9, {u"2,872.5", u"84.01", u"25,559", u"24,973", u"97.77", u"27"}},
+        {10, {u"1,737", u"384,400", u"27.32"}},
+        {11, {u"5,906.4", u"247.9", u"1,195", u"119.6", u"Charon", u"Nix", u"Hydra"}},
+        {12, {u"4,495.1", u"164.79", u"24,764", u"24,341", u"28.32", u"13"}},
+    };
+    for (const Sheet& s : sheets) {
+        const Text text = Profile(s.sign, 6);
+        if (IsStandIn(text)) continue;
+        for (const Text& figure : s.figures)
+            EXPECT_NE(text.find(figure), Text::npos)
+                << Narrow(SignWords[s.sign - 1]) << " lacks " << Narrow(figure);
+    }
+}
+
 // Topic 10: the two months of the sign in the order of its dates, each with
 // its people, every one born inside the sign's dates and named once.
 TEST(ContentTest, FamousPeopleAreBornUnderTheirSign) {
