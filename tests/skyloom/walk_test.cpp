@@ -28,7 +28,7 @@ protected:
         case 3: return {l.NextX + Pick(0, 32), l.NextY + Pick(0, 28)};
         case 4: return {l.PrevX + Pick(0, 32), l.PrevY + Pick(0, 28)};
         case 5: return {2 * (Shift() + 111) + Pick(0, 18), Pick(0, 17)};
-        default: return {Pick(0, IsLandscapeMode() ? 319 : 239), Pick(0, ScreenMode == 1 || ScreenMode == 3 ? 319 : 239)};
+        default: return {Pick(0, IsLandscapeMode() ? 319 : 239), Pick(0, Portrait() ? 319 : 239)};
         }
     }
 
@@ -88,7 +88,9 @@ TEST_F(WalkTest, ThreeThousandStepsLeaveEveryPageSound) {
     for (int step = 0; step < 3000; ++step) {
         if (hl::QuitPosted()) {
             ++quits;
-            Start(Pick(0, 1) ? kMode1 : kMode5);
+            static const ScreenCase Screens[] = {kMode1, kMode2, kMode3, kMode5,
+                                                 {"mode 4", 640, 480, 192}, {"mode 6", 480, 480, 192}};
+            Start(Screens[Pick(0, 5)]);
         }
         Step();
         ExpectSound();
