@@ -29,6 +29,39 @@ SIZE BitmapSize(int bitmapId) {
     return size;
 }
 
+::testing::AssertionResult PictureOnScreen(int bitmapId, int x, int y, int width, int height,
+                                           RECT covered) {
+    HBITMAP bitmap = LoadBitmapW(AppInstance, MAKEINTRESOURCEW(bitmapId));
+    if (!bitmap) return ::testing::AssertionFailure() << "no bitmap " << bitmapId;
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof info, &info);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    int wrong = 0, compared = 0;
+    ::testing::AssertionResult result = ::testing::AssertionFailure();
+    for (int j = 1; j < 16; ++j)
+        for (int i = 1; i < 16; ++i) {
+            const int dx = width * i / 16, dy = height * j / 16;
+            // The source pixel a nearest-neighbour stretch shows there.
+            const int sx = int((2LL * dx + 1) * info.bmWidth / (2LL * width));
+            const int sy = int((2LL * dy + 1) * info.bmHeight / (2LL * height));
+            const COLORREF c = GetPixel(memory, sx, sy);
+            const uint32_t want = Rgb(GetRValue(c), GetGValue(c), GetBValue(c));
+            if (want == 0xFFCCFF) continue;
+            const POINT at{x + dx, y + dy};
+            if (PtInRect(&covered, at)) continue;
+            ++compared;
+            const uint32_t got = hl::Pixel(x + dx, y + dy);
+            if (got != want && ++wrong <= 3)
+                result << "(" << x + dx << ", " << y + dy << "): " << std::hex << got << " not " << want << std::dec << "; ";
+        }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    if (wrong == 0 && compared > 0) return ::testing::AssertionSuccess();
+    return result << wrong << " of " << compared << " pixels of bitmap " << bitmapId << " differ";
+}
+
 int CountColour(uint32_t colour, int left, int top, int right, int bottom) {
     int n = 0;
     for (int y = top; y < bottom; ++y)

@@ -41,6 +41,11 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 
 // The size of a bitmap resource (0 x 0 when it is missing).
 SIZE BitmapSize(int bitmapId);
+// Whether a bitmap stands on the screen stretched onto a device rectangle:
+// a grid of its pixels (keyed ones, and those under `covered` in device
+// pixels, skipped) compared with the screen.
+::testing::AssertionResult PictureOnScreen(int bitmapId, int x, int y, int width, int height,
+                                           RECT covered = RECT{0, 0, 0, 0});
 // How many pixels of a device rectangle (right and bottom excluded) have this colour.
 int CountColour(uint32_t colour, int left, int top, int right, int bottom);
 

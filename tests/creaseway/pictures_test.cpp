@@ -1,0 +1,260 @@
+// The answer pictures and their hit tests: every picture at its size with
+// each choice drawn inside its cell, under its tick and clear of the None
+// button, the question band and the buttons; and a tap on every cell and
+// every None button of all 73 questions, with the answer, the marks, the
+// tick it draws and the repaint it asks for, and a miss that does nothing.
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "creaseway_fixture.h"
+
+namespace cwtest {
+namespace {
+
+using namespace creaseway;
+
+// The anchors of every picture: bitmap -> cell -> its points.
+std::map<int, std::map<int, std::vector<POINT>>> ReadAnchors() {
+    std::map<int, std::map<int, std::vector<POINT>>> all;
+    for (const char* family : {"palm.tsv", "digit.tsv"}) {
+        std::ifstream in(std::string(LF_CREASEWAY_FAMILIES) + "/" + family);
+        EXPECT_TRUE(in.good()) << family;
+        std::string line;
+        std::getline(in, line);  // the column names
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string id, width, anchors;
+            std::getline(fields, id, '\t');
+            std::getline(fields, width, '\t');
+            std::getline(fields, anchors, '\t');
+            std::istringstream cells(anchors);
+            std::string cell;
+            while (cells >> cell) {
+                const size_t colon = cell.find(':');
+                std::vector<POINT>& points = all[std::stoi(id)][std::stoi(cell.substr(0, colon))];
+                std::istringstream places(cell.substr(colon + 1));
+                std::string place;
+                while (std::getline(places, place, ';')) {
+                    const size_t comma = place.find(',');
+                    points.push_back(POINT{std::stoi(place.substr(0, comma)), std::stoi(place.substr(comma + 1))});
+                }
+            }
+        }
+    }
+    return all;
+}
+
+bool Inside(POINT p, int left, int top, int right, int bottom) {
+    return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
+}
+
+// The tick places of a cell (relative, both ends included).
+std::vector<RECT> TickRects(int slot, int cell) {
+    const AnswerPicture& picture = AnswerPictures[slot - 1];
+    std::vector<RECT> out;
+    const TickOffset& first = picture.ticks[cell - 1];
+    out.push_back(RECT{2 * first.dx, 2 * first.dy, 2 * first.dx + 39, 2 * first.dy + 33});
+    const TickOffset& second = picture.secondTicks[cell - 1];
+    if (second.dx || second.dy) out.push_back(RECT{2 * second.dx, 2 * second.dy, 2 * second.dx + 39, 2 * second.dy + 33});
+    return out;
+}
+
+using PicturesTest = CreasewayTest;
+
+TEST_F(PicturesTest, EveryChoiceIsDrawnInItsCellUnderItsTickAndClearOfWhatCoversThePicture) {
+    Boot();
+    AppInstance = kInstance;
+    const auto anchors = ReadAnchors();
+    for (int slot = 1; slot <= QuestionCount; ++slot) {
+        const AnswerPicture& picture = AnswerPictures[slot - 1];
+        SCOPED_TRACE("slot " + std::to_string(slot) + ", picture " + std::to_string(picture.bitmap));
+        const SIZE size = BitmapSize(picture.bitmap);
+        EXPECT_EQ(size.cx, picture.width);
+        EXPECT_EQ(size.cy, PictureHeight);
+        auto found = anchors.find(picture.bitmap);
+        ASSERT_NE(found, anchors.end()) << "no anchors";
+        const int cells = AnswerCellCount(slot);
+        EXPECT_EQ(int(found->second.size()), cells);
+        for (int cell = 1; cell <= cells; ++cell) {
+            RECT rects[2];
+            const int places = AnswerCellRects(slot, cell, rects);
+            auto points = found->second.find(cell);
+            ASSERT_NE(points, found->second.end()) << "cell " << cell;
+            ASSERT_EQ(int(points->second.size()), places) << "cell " << cell;
+            const std::vector<RECT> ticks = TickRects(slot, cell);
+            for (const POINT& p : points->second) {
+                SCOPED_TRACE("cell " + std::to_string(cell) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
+                EXPECT_EQ(AnswerCellAt(slot, p.x, p.y), cell);
+                bool underTick = false;
+                for (const RECT& t : ticks) underTick |= Inside(p, t.left, t.top, t.right, t.bottom);
+                EXPECT_TRUE(underTick);
+                if (picture.hasNone) {
+                    EXPECT_FALSE(Inside(p, picture.noneX, picture.noneY, picture.noneX + 53, picture.noneY + 31));
+                }
+                EXPECT_LT(p.y, 205) << "under the question's band in landscape";
+                EXPECT_FALSE(p.y <= 8 && p.x > 132) << "under the buttons' row";
+            }
+        }
+        // Every tick and the None button stand inside the picture, so a
+        // repaint of the picture takes an old tick away.
+        for (int cell = 1; cell <= cells; ++cell)
+            for (const RECT& t : TickRects(slot, cell)) {
+                EXPECT_GE(t.left, 0);
+                EXPECT_LE(t.right, picture.width);
+            }
+    }
+}
+
+// The questionnaire on one question in mode 1, its picture painted.
+class HitTableTest : public CreasewayTest {
+protected:
+    void SetUp() override {
+        CreasewayTest::SetUp();
+        Start(kPortrait);
+    }
+    void ShowQuestion(int slot) {
+        const QuestionEntry& q = QuestionCatalogue[slot - 1];
+        const TopicEntry& topic = Topics[q.topicNumber];
+        CurrentSection = topic.section;
+        CurrentTopic = topic.topic;
+        CurrentQuestion = q.question;
+        ReadingMode = 0;
+        ShowPage(QuestionPage);
+    }
+    RECT Invalid() {
+        RECT r{};
+        GetUpdateRect(Main(), &r, FALSE);
+        return r;
+    }
+    // A tap handled and then painted; the repaint it asked for first.
+    RECT TapPicture(int x, int y) {
+        OnMainWindowTap(Main(), PictureOriginX + x, PictureOriginY + y);
+        const RECT asked = Invalid();
+        hl::RunUntilIdle();
+        return asked;
+    }
+    // Tick pixels at a logical point.
+    int TickPixels(int x, int y) { return CountColour(kTickGreen, x, y, x + 40, y + 34); }
+    int TickPixelsAt(int slot, int cell, int place = 0) {
+        const RECT t = TickRects(slot, cell)[size_t(place)];
+        return TickPixels(PictureOriginX + t.left, PictureOriginY + t.top);
+    }
+};
+
+TEST_F(HitTableTest, EveryCellAndNoneButtonOfEveryQuestionAnswersAndTicks) {
+    const RECT answerArea{0, 60, 240, 279};
+    for (int slot = 1; slot <= QuestionCount; ++slot) {
+        const QuestionEntry& q = QuestionCatalogue[slot - 1];
+        const AnswerPicture& picture = AnswerPictures[slot - 1];
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        ShowQuestion(slot);
+        EXPECT_EQ(PictureOriginX, picture.width == 240 ? 0 : 10);
+        EXPECT_EQ(PictureOriginY, 57);
+
+        // Each cell, at the middle of each of its places.
+        for (int cell = 1; cell <= AnswerCellCount(slot); ++cell) {
+            RECT rects[2];
+            const int places = AnswerCellRects(slot, cell, rects);
+            for (int i = 0; i < places; ++i) {
+                const int x = (rects[i].left + rects[i].right) / 2, y = (rects[i].top + rects[i].bottom) / 2;
+                const RECT asked = TapPicture(x, y);
+                EXPECT_TRUE(EqualRect(&asked, &answerArea)) << "cell " << cell;
+                if (q.kind == SingleChoice) {
+                    EXPECT_EQ(GetAnswer(slot), cell);
+                } else {
+                    const int mark = q.firstMark + cell - 1;
+                    // A mark drawn twice: the second place takes it off again.
+                    EXPECT_EQ(GetMark(mark), i == 0 ? 1 : 0) << "mark " << mark;
+                    if (i == 1) TapPicture(x, y);
+                    EXPECT_EQ(GetAnswer(slot), 1);
+                }
+                for (int place = 0; place < int(TickRects(slot, cell).size()); ++place)
+                    EXPECT_GT(TickPixelsAt(slot, cell, place), 40) << "the tick of cell " << cell;
+            }
+        }
+        if (q.kind == MultiSelect) {
+            for (int mark = q.firstMark; mark <= q.lastMark; ++mark) EXPECT_EQ(GetMark(mark), 1);
+        }
+
+        // The None button: None for a multi-select question, its own answer
+        // for A1 q5 and C1 q1.
+        if (picture.hasNone) {
+            const int nx = picture.noneX + 27, ny = picture.noneY + 16;
+            TapPicture(nx, ny);
+            EXPECT_EQ(NoneButtonX, PictureOriginX + picture.noneX);
+            EXPECT_EQ(NoneButtonY, PictureOriginY + picture.noneY);
+            if (q.kind == MultiSelect) {
+                EXPECT_EQ(GetAnswer(slot), 2);
+                for (int mark = q.firstMark; mark <= q.lastMark; ++mark) EXPECT_EQ(GetMark(mark), 0);
+                for (int cell = 1; cell <= AnswerCellCount(slot); ++cell)
+                    EXPECT_LT(TickPixelsAt(slot, cell), 10) << "cell " << cell << " still ticked";
+            } else {
+                EXPECT_EQ(GetAnswer(slot), q.noneAnswer);
+            }
+            EXPECT_GT(TickPixels(NoneButtonX, NoneButtonY + (slot == 18 ? 3 : 0)), 40);
+            if (q.kind == MultiSelect) {
+                // A mark after None: that mark, and the slot back to 1.
+                RECT rects[2];
+                AnswerCellRects(slot, 1, rects);
+                TapPicture((rects[0].left + rects[0].right) / 2, (rects[0].top + rects[0].bottom) / 2);
+                EXPECT_EQ(GetAnswer(slot), 1);
+                EXPECT_EQ(GetMark(q.firstMark), 1);
+            }
+        }
+
+        // A miss, just below the picture, changes and repaints nothing.
+        const std::vector<BYTE> before(GameStatusData, GameStatusData + PalmRecord::Size);
+        OnMainWindowTap(Main(), 120, PictureOriginY + PictureHeight + 1);
+        const RECT missed = Invalid();
+        EXPECT_TRUE(IsRectEmpty(&missed));
+        EXPECT_EQ(AnswerAreaOnly, 0);
+        EXPECT_EQ(std::vector<BYTE>(GameStatusData, GameStatusData + PalmRecord::Size), before);
+    }
+}
+
+TEST_F(HitTableTest, TheMissingCellsOfALayoutAreMisses) {
+    const struct {
+        int slot, x, y;
+    } misses[] = {
+        {12, 165, 165},  // ThreeQuadrants: the lower right quarter
+        {65, 200, 165},  // Grid5: the sixth cell
+        {8, 100, 60},    // FourSpots: between the spots
+        {13, 60, 150},   // the Life Line's three ends
+        {58, 30, 40},    // the grills' six mounts
+        {61, 120, 120},  // the escape lines' places
+    };
+    for (const auto& m : misses) {
+        SCOPED_TRACE("slot " + std::to_string(m.slot));
+        ShowQuestion(m.slot);
+        const std::vector<BYTE> before(GameStatusData, GameStatusData + PalmRecord::Size);
+        OnMainWindowTap(Main(), PictureOriginX + m.x, PictureOriginY + m.y);
+        RECT r = Invalid();
+        EXPECT_TRUE(IsRectEmpty(&r));
+        EXPECT_EQ(std::vector<BYTE>(GameStatusData, GameStatusData + PalmRecord::Size), before);
+    }
+    // A3 q2: the column x 74 belongs to answer 1 above y 206 and to answer 2 below.
+    ShowQuestion(13);
+    TapPicture(74, 200);
+    EXPECT_EQ(GetAnswer(13), 1);
+    TapPicture(74, 210);
+    EXPECT_EQ(GetAnswer(13), 2);
+}
+
+TEST_F(HitTableTest, NothingIsAnsweredInReadingModeOrOnTheSummary) {
+    SetRawAnswer(1, 26, 1);
+    ShowQuestion(26);
+    ReadingMode = 1;
+    ShowPage(QuestionPage);
+    TapPicture(160, 100);
+    EXPECT_EQ(GetAnswer(26), 1);
+    CurrentQuestion = 5;  // the summary of B1
+    ShowPage(QuestionPage);
+    TapPicture(160, 100);
+    EXPECT_EQ(GetAnswer(26), 1);
+    EXPECT_EQ(GetAnswer(29), 0);
+}
+
+}  // namespace
+}  // namespace cwtest
