@@ -98,10 +98,17 @@ TEST(Harness, AKillAtTheCommitLandsWhileTheKeyIsWritten) {
     TempFolder data("harness");
     RunResult first = RunProgram(*program, "", kScreens[0], data.path(), KillPlan{}, 60000);
     ASSERT_EQ(RunFault(first), "");
-    RunResult killed = RunProgram(*program, "", kScreens[0], data.path(),
-                                  KillPlan{KillPlan::AtCommit, 0}, 60000);
-    EXPECT_TRUE(killed.killed);
-    EXPECT_EQ(StoreFault(*program, data.path(), true), "");
+    // The harness sees the commit begin and kills at once; on a busy machine
+    // a run may still finish first now and then, but not five times in a row.
+    bool landed = false;
+    for (int attempt = 0; attempt < 5 && !landed; ++attempt) {
+        RunResult killed = RunProgram(*program, "", kScreens[0], data.path(),
+                                      KillPlan{KillPlan::AtCommit, 0}, 60000);
+        landed = killed.killed;
+        if (!landed) EXPECT_EQ(RunFault(killed), "");
+        EXPECT_EQ(StoreFault(*program, data.path(), true), "");
+    }
+    EXPECT_TRUE(landed);
 }
 
 }  // namespace
