@@ -39,11 +39,17 @@ void LeaveQuestionPage(HWND window, int page);
 // 1 while the questionnaire page's read-only reading view (IdText1) exists.
 extern int ReadingViewCreated;
 
+// Puts Creaseway's own state back as it is when the program starts.
+void ResetCreaseway();
+
 // ---------------------------------------------------------------------------
 // Page 0 (mainmenu.cpp)
 // ---------------------------------------------------------------------------
-// Saves the records and resets the questionnaire on every paint.
+// Stores the records (when they changed since it last stored them) and
+// resets the questionnaire on every paint.
 void PaintMainMenuPage(HWND window, HDC dc);
+// Forgets what the main menu last stored, so that its next paint stores.
+void ForgetSavedRecords();
 void OnMainMenuTap(HWND window, int x, int y);
 
 // ---------------------------------------------------------------------------

@@ -190,6 +190,16 @@ const ShellParameters Parameters = {
     .setupBackground = SetupPalmPicture,
 };
 
+void ResetCreaseway() {
+    ResetQuestionnaire();
+    ReadingViewCreated = 0;
+    PictureOriginX = 10;
+    PictureOriginY = 57;
+    NoneButtonX = 0;
+    NoneButtonY = 0;
+    ForgetSavedRecords();
+}
+
 void ShowWholePage(HWND window) {
     AnswerAreaOnly = 0;
     InvalidateScreen(window, ScreenMode);

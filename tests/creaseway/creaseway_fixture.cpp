@@ -127,8 +127,7 @@ void CreasewayTest::TearDown() {
     lf::registry::ClearFailures();
     hl::Start({.width = 240, .height = 320, .dataDir = dataDir_});  // drops every window
     ResetShell();
-    ResetQuestionnaire();
-    ReadingViewCreated = 0;
+    ResetCreaseway();
     std::filesystem::remove_all(dataDir_);
 }
 
@@ -136,12 +135,7 @@ void CreasewayTest::Boot(const ScreenCase& screen) {
     ResetShell();
     hl::Start({.width = screen.width, .height = screen.height, .dpi = screen.dpi,
                .startTick = 1000, .dataDir = dataDir_, .programName = "creasewaytest"});
-    ResetQuestionnaire();
-    ReadingViewCreated = 0;
-    PictureOriginX = 10;
-    PictureOriginY = 57;
-    NoneButtonX = 0;
-    NoneButtonY = 0;
+    ResetCreaseway();
     program_ = Parameters;
     std::string tag = "-" + std::to_string(getpid());
     className_ = std::u16string(program_.className) + std::u16string(tag.begin(), tag.end());

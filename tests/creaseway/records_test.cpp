@@ -66,3 +66,26 @@ TEST_F(RecordsTest, StoredAnswersComeBackByteForByteAndDamagedOnesReadAsUnanswer
 
 }  // namespace
 }  // namespace cwtest
+
+namespace cwtest {
+namespace {
+
+TEST_F(RecordsTest, EveryPaintOfTheMainMenuStoresWhatChangedAPartialOneToo) {
+    Start();
+    SetRawAnswer(1, 40, 3);
+    const RECT corner{0, 0, 20, 20};
+    InvalidateRect(Main(), &corner, FALSE);
+    hl::RunUntilIdle();
+    std::vector<BYTE> stored = StoredValue(GameStatusValueName);
+    ASSERT_EQ(stored.size(), size_t(PalmRecord::Size));
+    EXPECT_EQ(ReadRecordInt(stored.data(), PalmRecord::AnswerOffset(1, 40)), 3);
+    // Activation paints the page directly, and stores as well.
+    StoreProfileText(PrefsData.Profiles[2], 0, u"Third");
+    SendMessageW(Main(), WM_ACTIVATE, WA_ACTIVE, 0);
+    const std::vector<BYTE> prefs = StoredValue(PrefsValueName);
+    ASSERT_EQ(prefs.size(), 242u);
+    EXPECT_EQ(prefs[162], BYTE('T'));
+}
+
+}  // namespace
+}  // namespace cwtest
