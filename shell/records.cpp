@@ -136,6 +136,31 @@ void LoadStoredRecords() {
     SanitizeStoredRecords();
 }
 
+namespace {
+
+// The records as StoreChangedRecords last wrote them.
+struct SavedRecords {
+    bool valid = false;
+    PrefsRecord prefs{};
+    BYTE status[GameStatusCapacity]{};
+};
+SavedRecords LastSaved;
+
+}  // namespace
+
+bool StoreChangedRecords() {
+    const size_t size = size_t(Program->gameStatusSize);
+    if (LastSaved.valid && std::memcmp(&LastSaved.prefs, &PrefsData, sizeof PrefsData) == 0 &&
+        std::memcmp(LastSaved.status, GameStatusData, size) == 0)
+        return true;
+    LastSaved.valid = SaveStoredRecords();
+    LastSaved.prefs = PrefsData;
+    std::memcpy(LastSaved.status, GameStatusData, size);
+    return LastSaved.valid;
+}
+
+void ForgetStoredRecords() { LastSaved = SavedRecords{}; }
+
 bool SaveStoredRecords() {
     const ShellParameters& p = *Program;
     if (!OpenSettingsKey()) {

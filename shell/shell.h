@@ -178,6 +178,12 @@ extern const LPCWSTR GameStatusValueName;
 void LoadStoredRecords();
 // Writes both records; true when both went through.
 bool SaveStoredRecords();
+// Writes both records unless they are as this function last wrote them (and
+// that write went through): for pages that store on every paint, so that a
+// paint is not a commit.  True when the store holds them.
+bool StoreChangedRecords();
+// Forgets what StoreChangedRecords last wrote, so that it writes next time.
+void ForgetStoredRecords();
 // Makes loaded records safe: terminated texts, the selection and the detail
 // level in range, and the program's own checks.
 void SanitizeStoredRecords();

@@ -97,6 +97,7 @@ void ResetShell() {
     RegistryKeyPath = nullptr;
     SettingsKey = nullptr;
     RegistryFailureReported = false;
+    ForgetStoredRecords();
     PageFont = nullptr;
     ClearRetiredFonts();
     TileDC = nullptr;

@@ -291,5 +291,38 @@ TEST_F(RecordsTest, AFailedWriteIsReported) {
     EXPECT_EQ(hl::Boxes()[0].text, u"Cannot read values");
 }
 
+TEST_F(RecordsTest, StoringWhatChangedWritesOnlyChangesAndRetriesAFailedWrite) {
+    Boot(creaseway::Parameters);
+    ASSERT_TRUE(Launch());
+    auto status = [] { return std::vector<BYTE>(GameStatusData, GameStatusData + PalmStatusRecordSize); };
+    EXPECT_TRUE(StoreChangedRecords());
+    EXPECT_EQ(StoredValue(GameStatusValueName), status());
+    // Unchanged records are not written again.
+    StoreValue(GameStatusValueName, std::vector<BYTE>(4, 9));
+    EXPECT_TRUE(StoreChangedRecords());
+    EXPECT_EQ(StoredValue(GameStatusValueName), std::vector<BYTE>(4, 9));
+    // A change in either record is.
+    GameStatusData[30] = 5;
+    EXPECT_TRUE(StoreChangedRecords());
+    EXPECT_EQ(StoredValue(GameStatusValueName), status());
+    StoreProfileText(PrefsData.Profiles[0], 0, u"Changed");
+    EXPECT_TRUE(StoreChangedRecords());
+    const BYTE* prefs = reinterpret_cast<const BYTE*>(&PrefsData);
+    EXPECT_EQ(StoredValue(PrefsValueName), std::vector<BYTE>(prefs, prefs + PrefsRecordSize));
+    // A failed write is tried again by the next call.
+    GameStatusData[30] = 6;
+    lf::registry::FailSet(ERROR_CANTWRITE);
+    hl::QueueAnswer(IDOK);
+    EXPECT_FALSE(StoreChangedRecords());
+    lf::registry::ClearFailures();
+    EXPECT_TRUE(StoreChangedRecords());
+    EXPECT_EQ(StoredValue(GameStatusValueName), status());
+    // After a forget, the next call writes.
+    StoreValue(GameStatusValueName, std::vector<BYTE>(4, 9));
+    ForgetStoredRecords();
+    EXPECT_TRUE(StoreChangedRecords());
+    EXPECT_EQ(StoredValue(GameStatusValueName), status());
+}
+
 }  // namespace
 }  // namespace shelltest
