@@ -7,21 +7,13 @@
 
 #include "bench_programs.h"
 #include "creaseway.h"
-#include "lumenfold/headless.h"
-#include "shell.h"
 
 namespace {
 
 using namespace creaseway;
 
-struct Screen {
-    const char* name;
-    int width, height;
-};
-constexpr Screen kScreens[] = {{"480x640", 480, 640}, {"240x320", 240, 320}};
-
 // A fresh process with Creaseway on its main menu, on a data folder of its own.
-void Boot(const Screen& screen) {
+void Boot(const lfbench::BenchScreen& screen) {
     static const std::string data =
         (std::filesystem::temp_directory_path() / "lumenfold_creaseway_bench").string();
     std::filesystem::remove_all(data);
@@ -56,13 +48,7 @@ void ShowOpportunityLines() {
     CurrentPage = QuestionPage;
 }
 
-struct Page {
-    const char* name;
-    void (*enter)();      // the state the page is shown with
-    void (*eachPaint)();  // what comes before each paint, or null
-};
-
-const Page kPages[] = {
+const std::vector<lfbench::BenchPage> kPages = {
     {"MainMenu", [] { CurrentPage = MainMenuPage; }, nullptr},
     {"PalmLinesMenu",
      [] {
@@ -92,36 +78,13 @@ const Page kPages[] = {
      nullptr},
 };
 
-void PaintPage(benchmark::State& state, const Screen& screen, const Page& page) {
-    Boot(screen);
-    page.enter();
-    PageControlsCreated = 0;
-    for (auto _ : state) {
-        if (page.eachPaint)
-            page.eachPaint();
-        else
-            InvalidateRect(MainWindow, nullptr, FALSE);
-        OnMainWindowPaint(MainWindow);
-        benchmark::ClobberMemory();
-    }
+void Finish() {
     lf::headless::Start({.width = 240, .height = 320});
     ResetShell();
     ResetCreaseway();
 }
 
-[[maybe_unused]] const bool kRegistered = [] {
-    for (const Screen& screen : kScreens) {
-        benchmark::RegisterBenchmark(
-            (std::string("Creaseway/PlainScreenCopy/") + screen.name).c_str(),
-            [screen](benchmark::State& state) {
-                lfbench::PlainScreenCopy(state, screen.width, screen.height);
-            });
-        for (const Page& page : kPages)
-            benchmark::RegisterBenchmark(
-                (std::string("Creaseway/") + page.name + "/" + screen.name).c_str(),
-                [screen, page](benchmark::State& state) { PaintPage(state, screen, page); });
-    }
-    return true;
-}();
+[[maybe_unused]] const bool kRegistered = lfbench::RegisterPagePaints(
+    "Creaseway", {{"480x640", 480, 640}, {"240x320", 240, 320}}, kPages, Boot, Finish);
 
 }  // namespace

@@ -48,8 +48,6 @@ void ResetCreaseway();
 // Stores the records (when they changed since it last stored them) and
 // resets the questionnaire on every paint.
 void PaintMainMenuPage(HWND window, HDC dc);
-// Forgets what the main menu last stored, so that its next paint stores.
-void ForgetSavedRecords();
 void OnMainMenuTap(HWND window, int x, int y);
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,5 @@
 // Page 0: the main menu.  Every paint of it stores both records and forgets
 // the position in the questionnaire (never an answer).
-#include <cstring>
-
 #include "creaseway.h"
 
 namespace creaseway {
@@ -26,25 +24,6 @@ constexpr MainMenuRow MainMenuRows[5] = {
     {85, 67, 84, 3, ExtrasMenuPage},
     {124, 88, 105, 1, StatisticsPage},
 };
-
-// The records as the main menu last stored them.  A paint mostly finds them
-// unchanged: what it would write is then in the store already, and the
-// commit (most of the paint's time) is left out.
-struct SavedRecords {
-    bool valid = false;
-    PrefsRecord prefs{};
-    BYTE status[PalmStatusRecordSize]{};
-};
-SavedRecords LastSaved;
-
-void SaveChangedRecords() {
-    if (LastSaved.valid && std::memcmp(&LastSaved.prefs, &PrefsData, sizeof PrefsData) == 0 &&
-        std::memcmp(LastSaved.status, GameStatusData, sizeof LastSaved.status) == 0)
-        return;
-    LastSaved.valid = SaveStoredRecords();
-    LastSaved.prefs = PrefsData;
-    std::memcpy(LastSaved.status, GameStatusData, sizeof LastSaved.status);
-}
 
 void DrawMenuBackground(HDC dc) {
     const bool large = IsLargeMode();
@@ -75,11 +54,9 @@ void DrawMenuBackground(HDC dc) {
 
 }  // namespace
 
-void ForgetSavedRecords() { LastSaved = SavedRecords{}; }
-
 void PaintMainMenuPage(HWND, HDC dc) {
     StartPageNotPainted = 0;
-    SaveChangedRecords();
+    StoreChangedRecords();
     ResetQuestionnaire();
     if (ScreenMode >= 1 && ScreenMode <= 6) {
         const bool landscape = IsLandscapeMode();

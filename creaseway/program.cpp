@@ -197,7 +197,6 @@ void ResetCreaseway() {
     PictureOriginY = 57;
     NoneButtonX = 0;
     NoneButtonY = 0;
-    ForgetSavedRecords();
 }
 
 void ShowWholePage(HWND window) {
