@@ -98,6 +98,61 @@ TEST_P(PagesTest, AnOpenTopicsBadgeStartsItAndACompleteOnesOpensItsSummary) {
     EXPECT_EQ(CurrentQuestion, 1);
 }
 
+TEST_P(PagesTest, TapsBetweenAndBeyondTheRowsDoNothing) {
+    // Beside the exit box of the other modes: nothing in landscape, the end
+    // of the program elsewhere.
+    if (IsLandscapeMode()) {
+        TapAt(230, 5);
+        EXPECT_FALSE(hl::QuitPosted());
+        EXPECT_EQ(CurrentPage, MainMenuPage);
+    }
+    // The single lines between the rows of a section menu belong to no row,
+    // and section C has no rows 4 to 6.
+    ToSectionMenu(1);
+    for (int line : {63, 95, 126, 158}) {
+        TapAt(PageLayout.OriginX + 120, PageLayout.OriginY + line);
+        EXPECT_EQ(CurrentPage, PalmLinesMenuPage) << line;
+    }
+    TapExitBox();
+    ToSectionMenu(3);
+    for (int row = 4; row <= 6; ++row) {
+        TapMenuRow(row);
+        TapInfoIcon(row);
+        EXPECT_EQ(CurrentPage, ExtrasMenuPage) << row;
+        EXPECT_EQ(PopupPage, 0) << row;
+    }
+    TapExitBox();
+    // On the results page of section C the rows 4 to 6 have no badge.
+    TapMainMenuRow(5);
+    TapAt(PageLayout.NextX + 16, PageLayout.NextY + 14);
+    TapAt(PageLayout.NextX + 16, PageLayout.NextY + 14);
+    ASSERT_EQ(CurrentSection, 3);
+    for (int k = 4; k <= 6; ++k) {
+        TapBadge(k);
+        EXPECT_EQ(CurrentPage, StatisticsPage) << k;
+        EXPECT_EQ(PopupPage, 0) << k;
+    }
+}
+
+TEST_P(PagesTest, AProfileOutsideTheThreeShowsNoAnswers) {
+    AnswerTopic(1, 1);
+    TapMainMenuRow(5);
+    ASSERT_EQ(CurrentPage, StatisticsPage);
+    WriteRecordInt(GameStatusData, PalmRecord::SelectedProfile, 7);
+    Repaint();
+    const int x = Device(PageLayout.OriginX + 110), y = Device(PageLayout.OriginY + 2 * PageLayout.RowPitch - 1);
+    EXPECT_EQ(CountColour(kCompletedGreen, x, y, x + Device(104), y + Device(18)), 0);
+    EXPECT_GT(CountColour(Rgb(153, 0, 51), Device(PageLayout.HomeX + 80), Device(PageLayout.HomeY + 8),
+                          Device(PageLayout.HomeX + 220), Device(PageLayout.HomeY + 24)), 5)
+        << "\"Unfiled\"";
+    // Its badge starts the topic; next on an unanswered question does nothing.
+    TapBadge(1);
+    ASSERT_EQ(CurrentPage, QuestionPage);
+    TapNext();
+    EXPECT_EQ(ReadingMode, 0);
+    EXPECT_TRUE(hl::Boxes().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PagesTest,
                          ::testing::Values(kPortrait, kLandscape, kLarge, kSquare),
                          ScreenCaseName);
