@@ -36,9 +36,10 @@ void ComposeAnimalOrder(WCHAR* out) {
     }
 }
 
-void DrawRowLabels(HDC dc, const LPCWSTR* labels, int count, int left, int firstTop) {
+void DrawRowLabels(HDC dc, const LPCWSTR* labels, int count, int left, int firstTop, int pitch = 20) {
     for (int i = 0; i < count; ++i)
-        DrawPageText(dc, labels[i], 0, 0, 0, left, firstTop + 20 * i, 230, firstTop + 20 * i + 20);
+        DrawPageText(dc, labels[i], 0, 0, 0, left, firstTop + pitch * i, 230,
+                     firstTop + pitch * i + 20);
 }
 
 }  // namespace
@@ -54,21 +55,26 @@ void PaintAnimalChoiceGame(HWND window, HDC dc) {
     // Three lines of the page font reach down to the first animal's row.
     DrawPageText(dc, u"Select one of the following animals for yourself or for another person.", 255,
                  0, 0, 10, 46, 230, 100);
+    // The eight animals take rows 20 apart from y 100 on the tall screens;
+    // on the screens 240 high the last of them would fall below the screen,
+    // so there they start at 96, 18 apart.
+    const int first = IsPortraitMode() ? 100 : 96, pitch = IsPortraitMode() ? 20 : 18;
     if (PageControlsCreated == 0) {
-        static const int Tops[8] = {100, 120, 140, 160, 180, 200, 220, 240};
-        static const int SecondTops[2] = {120, 140};
-        CreateOptionGroup(window, OptionIds, 8, u"OK", 10, Tops, TestAnswers[1]);
-        CreateOptionGroup(window, SecondOptionIds, 2, u"OK2", 100, SecondTops, TestAnswers[2]);
+        int tops[8];
+        for (int i = 0; i < 8; ++i) tops[i] = first + pitch * i;
+        const int secondTops[2] = {tops[1], tops[2]};
+        CreateOptionGroup(window, OptionIds, 8, u"OK", 10, tops, TestAnswers[1]);
+        CreateOptionGroup(window, SecondOptionIds, 2, u"OK2", 100, secondTops, TestAnswers[2]);
         PageControlsCreated = 1;
     }
     static const LPCWSTR Animals[8] = {u"Ox",  u"Cat",   u"Dog",   u"Bear",
                                        u"Bird", u"Tiger", u"Horse", u"Rat"};
     SelectPageFont(dc, 15, 900);
-    DrawRowLabels(dc, Animals, 8, 30, 100);
+    DrawRowLabels(dc, Animals, 8, 30, first, pitch);
     SelectPageFont(dc, 15, 700);
-    DrawPageText(dc, u"It is for myseft.", 0, 0, 0, 120, 120, 230, 140);
-    DrawPageText(dc, u"It is for another person close to me. (Think of one)", 0, 0, 0, 120, 140, 230,
-                 1200);
+    DrawPageText(dc, u"It is for myseft.", 0, 0, 0, 120, first + pitch, 230, first + pitch + 20);
+    DrawPageText(dc, u"It is for another person close to me. (Think of one)", 0, 0, 0, 120,
+                 first + 2 * pitch, 230, 1200);
     SelectObject(dc, previous);
 }
 

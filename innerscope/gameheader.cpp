@@ -2,6 +2,8 @@
 // (with a step counter), the home, next and previous boxes where the mode
 // puts them, and at the bottom of the portrait screens either a plain bar
 // or the keyboard area that the input panel covers.
+#include <algorithm>
+
 #include "gamesteps.h"
 
 namespace innerscope {
@@ -66,7 +68,16 @@ void DrawNavigationHeader(HDC dc, LPCWSTR title, int tabMargin, bool showCounter
     DrawLine(dc, 0, 0, 0, 0, rule, 320, rule);
     DrawFilledRect(dc, 119, 119, 119, 0, 29, 320, 31);
 
-    const int tabEnd = tabMargin + 6 * length + 6;
+    // The tab ends where the title's length puts it, and never before the
+    // title as drawn has ended: our face sets some titles and counters wider
+    // than six units a character.
+    CreatePageFont(u"Tahoma", 15, 700);
+    HGDIOBJ titleFont = SelectObject(dc, PageFont);
+    SIZE drawn{};
+    GetTextExtentPoint32W(dc, shown, length, &drawn);
+    SelectObject(dc, titleFont);
+    const int drawnRight = 12 + (large ? (drawn.cx + 1) / 2 : drawn.cx) + 4;
+    const int tabEnd = std::max(tabMargin + 6 * length + 6, drawnRight);
     if (large) {
         DrawTransparentBitmap(dc, 415, 8, 60, 4, 1, TransparentRed, TransparentGreen, TransparentBlue);
         DrawTransparentBitmap(dc, 417, 8, 60, tabEnd, 1, TransparentRed, TransparentGreen,
@@ -80,7 +91,6 @@ void DrawNavigationHeader(HDC dc, LPCWSTR title, int tabMargin, bool showCounter
     DrawFilledRect(dc, 119, 119, 119, 8, 2, tabEnd, 4);
     DrawFilledRect(dc, 255, 255, 255, 8, 4, tabEnd, 32);
 
-    CreatePageFont(u"Tahoma", 15, 700);
     HGDIOBJ previous = SelectObject(dc, PageFont);
     DrawWrappedText(dc, shown, 119, 119, 119, 255, 255, 255, 12, 9, 240, 23, 0, DT_LEFT);
     SelectObject(dc, previous);

@@ -1,5 +1,7 @@
 // Page 8, the game page: the frame of every step's paint, and its taps: the
 // picks on pictures, next with its checks, previous, and abandoning the game.
+#include <algorithm>
+
 #include "gamesteps.h"
 
 namespace innerscope {
@@ -220,10 +222,11 @@ void OnGamePageTap(HWND window, int x, int y) {
     if (type == PaintTestGame && GameStep >= 1 && GameStep <= 6) {
         if (int pot = PaintPotAt(x, y)) {
             TestAnswers[GameStep] = pot;
-            if (IsPortraitMode())
-                InvalidateScaledRect(window, 80, 56, 200, 150);
-            else
-                InvalidateScaledRect(window, 80, 40, 200, 134);
+            // The object's area, from 80 to 200 and on to the object's right
+            // end, which the landscape shift moves right.
+            const int c = IsPortraitMode() ? 0 : 16;
+            InvalidateLogicalRect(window, 80, 56 - c,
+                                  std::max(200, PageLayout.LandscapeShift + 80 + 84), 150 - c);
         }
     } else if ((type == ImageTestGame || type == ColourTestGame) && GameStep == 1) {
         if (int pick = type == ImageTestGame ? ImageAt(x, y) : ColourSwatchAt(x, y)) {

@@ -176,7 +176,12 @@ void OnGamesMenuTap(HWND window, int x, int y) {
         }
         return;
     }
-    if (inRows) {
+    // Where the stories level shows a close box instead of the home arrow, it
+    // sits against the first rows' right ends: a tap on it, from its left
+    // edge on, closes before any row is tested.
+    const bool onCloseBox = !IsPortraitMode() && x >= l.LandscapeShift + 223 &&
+                            Inside(x, y, l.HomeX, l.HomeY, l.HomeX + 32, l.HomeY + 28);
+    if (inRows && !onCloseBox) {
         for (int k = 0; k < 13; ++k) {
             const int top = StoryRowTop(k);
             if (y >= top && y <= top + 16) {

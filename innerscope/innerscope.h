@@ -40,6 +40,10 @@ constexpr int AnalysisPopup = 4;
 // A page change: CurrentPage, PageControlsCreated 0, the whole screen
 // repainted.  The old page's controls are already gone.
 void ShowPage(HWND window, int page);
+// Repaints a small area given in logical units: the rectangle scaled by the
+// display's factors, and, where those are not the doubling of the large
+// modes, the rectangle where the kit draws it as well.
+void InvalidateLogicalRect(HWND window, int left, int top, int right, int bottom);
 // Stores a page's layout: the origin, the landscape shift and the home, next
 // and previous arrow boxes.
 void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY, int nextX,

@@ -120,15 +120,18 @@ void PaintQuorvaneTestGame(HWND window, HDC dc) {
                          u"Think someone (who also knows you - is important to you) that you can "
                          u"relate them to these colours: (Do not repeat your answer twice.)",
                          255, 0, 0, 10, 40, 230, 124);
-            static const int Tops[5] = {110, 130, 150, 170, 190};
+            // The small screens' face wraps the instruction onto a fifth line,
+            // which ends at y 115: there the colours and fields start 6 lower.
+            const int d = IsLargeMode() ? 0 : 6;
+            const int tops[5] = {110 + d, 130 + d, 150 + d, 170 + d, 190 + d};
             if (PageControlsCreated == 0) {
-                CreateStepFields(window, 90, Tops, 140, 16);
+                CreateStepFields(window, 90, tops, 140, 16);
                 PageControlsCreated = 1;
             }
             static const LPCWSTR Labels[5] = {u"Yellow", u"Red", u"Green", u"Orange", u"White"};
-            static const int Bottoms[5] = {140, 160, 180, 200, 220};
+            const int bottoms[5] = {140 + d, 160 + d, 180 + d, 200 + d, 220 + d};
             SelectPageFont(dc, 15, 900);
-            DrawLabels(dc, Labels, 5, 10, Tops, Bottoms);
+            DrawLabels(dc, Labels, 5, 10, tops, bottoms);
         }
         SelectObject(dc, previous);
     } else if (step == 4) {

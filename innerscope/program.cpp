@@ -134,6 +134,16 @@ void ShowPage(HWND window, int page) {
     InvalidateScreen(window, ScreenMode);
 }
 
+void InvalidateLogicalRect(HWND window, int left, int top, int right, int bottom) {
+    InvalidateScaledRect(window, left, top, right, bottom);
+    const int k = IsLargeMode() ? 2 : 1;
+    const RECT scaled{ScaledX(left), ScaledY(top), ScaledX(right), ScaledY(bottom)};
+    const RECT drawn{k * left, k * top, k * right, k * bottom};
+    if (scaled.left != drawn.left || scaled.top != drawn.top || scaled.right != drawn.right ||
+        scaled.bottom != drawn.bottom)
+        InvalidateRect(window, &drawn, FALSE);
+}
+
 void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY, int nextX,
                       int nextY, int prevX, int prevY) {
     PageLayout.OriginX = originX;

@@ -104,22 +104,14 @@ void DrawGroupQuestionOf(HDC dc, int group) {
     }
 }
 
-// Stores an answer for the shown question and repaints the answer row: the
-// scaled rectangle, and the row as the kit draws it where the display's scale
-// is not the doubling of the large modes.
+// Stores an answer for the shown question and repaints the answer row.
 void StoreAnswer(HWND window, int answer) {
     const int question = CurrentQuestion;
     if (question < 1 || question >= AnswerSlots) return;
     if (TestAnswers[question] == 0) AnswerTapped = 1;
     TestAnswers[question] = answer;
     const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
-    InvalidateScaledRect(window, ox, oy, ox + 224, oy + 40);
-    const int k = IsLargeMode() ? 2 : 1;
-    const RECT scaled{ScaledX(ox), ScaledY(oy), ScaledX(ox + 224), ScaledY(oy + 40)};
-    const RECT drawn{k * ox, k * oy, k * (ox + 224), k * (oy + 40)};
-    if (scaled.left != drawn.left || scaled.top != drawn.top || scaled.right != drawn.right ||
-        scaled.bottom != drawn.bottom)
-        InvalidateRect(window, &drawn, FALSE);
+    InvalidateLogicalRect(window, ox, oy, ox + 224, oy + 40);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@ struct Rect {
 struct FourPromptStory {
     int type;
     LPCWSTR title;
-    LPCWSTR squareTitle;  // in the landscape and square modes
+    // In the landscape and square modes, where the arrows sit on the banner
+    // beside the tab, the longer titles drop their "Story" to stay clear of
+    // the previous arrow.
+    LPCWSTR squareTitle;
     int tabMargin;
     Rect intro;
     int firstPromptTop, firstPromptBottom;
@@ -23,7 +26,7 @@ struct FourPromptStory {
 
 const FourPromptStory FourPromptStories[4] = {
     {20, u"Luna Park Story:", u"Luna Park Story:", 16, {10, 44, 230, 100}, 110, 200, {70, 70, 70}, 180, 180, 160},
-    {21, u"Strawberries Story:", u"Strawberries Story:", 16, {10, 44, 230, 120}, 120, 200, {70, 70, 70}, 180, 180, 160},
+    {21, u"Strawberries Story:", u"Strawberries:", 16, {10, 44, 230, 120}, 120, 200, {70, 70, 70}, 180, 180, 160},
     {24, u"Camel Story:", u"Camel Story:", 16, {10, 44, 230, 120}, 130, 210, {50, 50, 50}, 200, 180, 170},
     {29, u"The Mountain Story:", u"The Mountain:", 24, {10, 54, 230, 104}, 110, 200, {70, 70, 60}, 180, 180, 160},
 };

@@ -2,6 +2,7 @@
 // host: each game played from its menu row to its result in several screen
 // modes, the input errors, previous, abandoning, rotations, and the pixels
 // of the paint test.
+#include <algorithm>
 #include <string>
 
 #include "games_fixture.h"
@@ -241,6 +242,33 @@ TEST_F(GamesPageTest, ThePaintTestShowsTheObjectInThePickedPotsColour) {
     }
 }
 
+// A pot tap repaints only the object, and all of it: wherever the landscape
+// shift or a display scale other than the doubling moves the object, the
+// screen afterwards is the one a whole repaint draws.
+TEST_F(GamesPageTest, APotTapRepaintsTheWholeObject) {
+    for (const ScreenCase* screen : {&kMode2, &kMode3At96, &kMode4}) {
+        SCOPED_TRACE(screen->name);
+        Start(*screen);
+        StartFromMenu(1);
+        for (int step = 1; step <= 3; ++step) {
+            TapAt(PageLayout.OriginX + 24, PageLayout.OriginY + 25);
+            TapNext(false);
+        }
+        ASSERT_EQ(GameStep, 4);  // the house, the widest object
+        TapAt(PageLayout.OriginX + 120, PageLayout.OriginY + 25);
+        ASSERT_EQ(TestAnswers[4], 3);
+        std::vector<uint32_t> shown;
+        for (int y = 0; y < screen->height; ++y)
+            for (int x = 0; x < screen->width; ++x) shown.push_back(At(x, y));
+        Repaint();
+        int stale = 0;
+        for (int y = 0, i = 0; y < screen->height; ++y)
+            for (int x = 0; x < screen->width; ++x, ++i) stale += shown[i] != At(x, y);
+        EXPECT_EQ(stale, 0);
+        Abandon(false);
+    }
+}
+
 TEST_F(GamesPageTest, ARotationKeepsThePaintTestsResultsAndTheTypedAndChosenAnswers) {
     Start();
     StartFromMenu(1);
@@ -367,6 +395,109 @@ TEST_F(GamesPageTest, TheGamesMenuRowsAndTheGapsBetweenThem) {
         // The stories level's last row.
         TapStoryRow(12);
         EXPECT_EQ(CurrentGame, 32);
+        Abandon(false);
+        if (ScreenMode == 1) continue;
+        // Where the stories level has a close box against the first row's
+        // end, a tap on its left edge closes the level and starts no story;
+        // a tap just left of it is on the row.
+        const int shift = ScreenMode == 2 ? 40 : 0;
+        const int rowX = ScreenMode == 2 ? 43 : 3;
+        ASSERT_EQ(rowX + 220, shift + 223);
+        TapAt(shift + 223, 10);
+        EXPECT_EQ(CurrentPage, GamesMenuPage);
+        EXPECT_EQ(SubMenu, 0);
+        TapGameRow(9);
+        TapAt(shift + 222, 10);
+        EXPECT_EQ(CurrentGame, 20);
+        Abandon(true);
+    }
+}
+
+// Every step reads whole on every screen: the header's tab holds its title
+// and counter, no instruction runs into the rows under it, and every option
+// of game 5 is on the screen and can be chosen.
+TEST_F(GamesPageTest, TheStepsReadWholeOnEveryScreen) {
+    // The title's last grey pixel; the tab's white body reaches five pixels
+    // past it under the text (else the tab's corner or the banner is there).
+    auto titleInkRight = [&]() {
+        int right = 0;
+        for (int y = Device(9); y < Device(23); ++y)
+            for (int x = Device(12); x < Device(240); ++x)
+                if (At(x, y) == Rgb(119, 119, 119)) right = std::max(right, x);
+        return right;
+    };
+    struct Tab {
+        const ScreenCase* screen;
+        int type, steps;  // the step shown: next pressed steps - 1 times
+    } tabs[] = {
+        {&kMode1, 1, 1}, {&kMode1, 3, 3}, {&kMode1, 21, 1}, {&kMode3, 21, 2},
+        {&kMode1, 29, 4}, {&kMode5, 21, 2}, {&kMode5, 3, 3},
+    };
+    for (const Tab& t : tabs) {
+        SCOPED_TRACE(std::string(t.screen->name) + " game " + std::to_string(t.type) + " step " +
+                     std::to_string(t.steps));
+        Start(*t.screen);
+        StartFromMenu(t.type);
+        for (int step = 1; step < t.steps; ++step) {
+            if (t.type == 1) TapAt(PageLayout.OriginX + 24, PageLayout.OriginY + 25);
+            else if (t.type == 3 && step == 1) FillAll(IdText1, {u"1", u"2", u"3", u"4", u"5"});
+            else if (t.type == 3) FillAll(IdText1, {u"a", u"b", u"c", u"d", u"e"});
+            else Fill(IdText1, u"a");
+            TapNext(t.type != 1);
+        }
+        ASSERT_EQ(GameStep, t.steps);
+        const int right = titleInkRight();
+        ASSERT_GT(right, Device(40));
+        for (int x = right + 1; x <= right + Device(5); ++x)
+            EXPECT_EQ(At(x, Device(26)), Rgb(255, 255, 255)) << x;
+        // Nor does the title run under a box the header draws beside the tab.
+        if (ScreenMode == 5 && t.steps > 1) {
+            EXPECT_LT(right, Device(PageLayout.PrevX));
+        }
+        Abandon(t.type != 1);
+    }
+
+    // Quorvane's colours and fields start below its five-line instruction.
+    for (const ScreenCase* screen : {&kMode1, &kMode2, &kMode3}) {
+        SCOPED_TRACE(screen->name);
+        Start(*screen);
+        StartFromMenu(3);
+        FillAll(IdText1, {u"1", u"2", u"3", u"4", u"5"});
+        TapNext(true);
+        FillAll(IdText1, {u"a", u"b", u"c", u"d", u"e"});
+        TapNext(true);
+        ASSERT_EQ(GameStep, 3);
+        const int fieldTop = RectOf(Control(IdText1)).top;
+        int redBottom = 0;
+        for (int y = 0; y < fieldTop + Device(20); ++y)
+            for (int x = 0; x < Device(240); ++x)
+                if (At(x, y) == Rgb(255, 0, 0)) redBottom = y;
+        EXPECT_LT(redBottom, fieldTop);
+        const int top = fieldTop / (IsLargeMode() ? 2 : 1);
+        EXPECT_TRUE(ShowsText(u"Yellow", 15, 900, 0, RECT{10, top, 88, top + 20}, DT_LEFT));
+        Abandon(true);
+    }
+
+    // Game 5's eight animals on the screens 240 high: the last one, the rat,
+    // is on the screen, labelled beside its button, and can be chosen.
+    for (const ScreenCase* screen : {&kMode2, &kMode5, &kMode4}) {
+        SCOPED_TRACE(screen->name);
+        Start(*screen);
+        StartFromMenu(5);
+        const int buttons[8] = {IdButton1, IdButton2, 1301, 1302, 1303, 1304, 1305, 1306};
+        for (int i = 0; i < 8; ++i) {
+            const RECT r = RectOf(Control(buttons[i]));
+            EXPECT_LE(r.bottom, screen->height) << i;
+            if (i > 0) {
+                EXPECT_GE(r.top, RectOf(Control(buttons[i - 1])).bottom) << i;
+            }
+        }
+        const int ratTop = RectOf(Control(1306)).top / (IsLargeMode() ? 2 : 1);
+        EXPECT_TRUE(ShowsText(u"Rat", 15, 900, 0, RECT{30, ratTop, 230, ratTop + 20}, DT_LEFT,
+                              RECT{30, ratTop, 230, 240}));
+        Choose(1306);
+        TapNext(false);
+        EXPECT_EQ(ResultText(), u"\r\nHOW YOU FEEL ABOUT YOURSELF:\r\n\r\n" + std::u16string(ChoiceGameText[7]));
         Abandon(false);
     }
 }
