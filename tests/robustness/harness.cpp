@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -157,6 +159,107 @@ std::string KeyFolder(const std::string& dataHome) {
     return dataHome + "/lumenfold/registry/HKEY_CURRENT_USER/Software/tidewell/Lumenfold";
 }
 
+// A commit held part of the way through writing the key's temporary file.
+// The file is made a pipe before the run; the harness holds it open for
+// reading and writing (so the program's open of it does not wait) and fills
+// it to within `room` bytes of its capacity, so the program's writes stop
+// for good once they have used the room.  The room is half the key file as
+// it stands, and a new key file is about as long as the old (the records
+// have fixed sizes), so the program writes part of the new file, never the
+// whole: it cannot flush it nor rename it over the key until it is killed.
+class HeldCommit {
+public:
+    explicit HeldCommit(const std::string& keyFile) : path_(keyFile + ".tmp") {
+        if (!Make(keyFile)) Drop();
+    }
+    ~HeldCommit() { Drop(); }
+    HeldCommit(const HeldCommit&) = delete;
+    HeldCommit& operator=(const HeldCommit&) = delete;
+
+    bool ready() const { return watch_ >= 0; }
+    int watch() const { return watch_; }
+
+    // True once the program has opened the temporary file.
+    bool Entered() {
+        alignas(inotify_event) char buffer[4096];
+        const std::string name = fs::path(path_).filename().string();
+        for (ssize_t n; !entered_ && (n = read(watch_, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t off = 0; off < n;) {
+                auto* e = reinterpret_cast<inotify_event*>(buffer + off);
+                if (e->len && name == e->name) entered_ = true;
+                off += ssize_t(sizeof(inotify_event) + e->len);
+            }
+        }
+        return entered_;
+    }
+
+    // After the run: the pipe gives way to a plain file of what the program
+    // wrote, if it entered the commit, or to nothing.  True when the commit
+    // was held to the end of the run (the program never got past its write
+    // to remove or rename the file).
+    bool Release() {
+        if (pipe_ < 0) return false;
+        std::string bytes;
+        char buffer[4096];
+        for (ssize_t n; (n = read(pipe_, buffer, sizeof buffer)) > 0;) bytes.append(buffer, size_t(n));
+        const bool held = Ours();
+        Drop();
+        if (!held || !entered_) return false;
+        const int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) return false;
+        const std::string_view part = std::string_view(bytes).substr(std::min(filler_, bytes.size()));
+        const bool written = write(fd, part.data(), part.size()) == ssize_t(part.size());
+        close(fd);
+        return written && bytes.size() >= filler_;
+    }
+
+private:
+    bool Make(const std::string& keyFile) {
+        const std::string folder = fs::path(keyFile).parent_path().string();
+        std::error_code ec;
+        fs::create_directories(folder, ec);  // as the first save would
+        struct stat key;
+        const size_t room = stat(keyFile.c_str(), &key) == 0 ? size_t(key.st_size) / 2 : 0;
+        unlink(path_.c_str());  // what an earlier kill left
+        struct stat made;
+        if (mkfifo(path_.c_str(), 0600) != 0 || lstat(path_.c_str(), &made) != 0) return false;
+        inode_ = made.st_ino;
+        pipe_ = open(path_.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        if (pipe_ < 0) return false;
+        fcntl(pipe_, F_SETPIPE_SZ, 1);  // the smallest it can be: one page
+        const int capacity = fcntl(pipe_, F_GETPIPE_SZ);
+        if (capacity <= 0) return false;
+        const std::string filler(size_t(capacity) - std::min(room, size_t(capacity)), '\0');
+        if (!filler.empty() && write(pipe_, filler.data(), filler.size()) != ssize_t(filler.size()))
+            return false;
+        filler_ = filler.size();
+        watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        return watch_ >= 0 && inotify_add_watch(watch_, folder.c_str(), IN_OPEN) >= 0;
+    }
+
+    // The temporary file is still the pipe the harness made.
+    bool Ours() const {
+        struct stat now;
+        return inode_ != 0 && lstat(path_.c_str(), &now) == 0 && S_ISFIFO(now.st_mode) && now.st_ino == inode_;
+    }
+
+    // Gives the pipe up and removes it, unless the program removed it.
+    void Drop() {
+        if (Ours()) unlink(path_.c_str());
+        inode_ = 0;
+        if (pipe_ >= 0) close(pipe_);
+        if (watch_ >= 0) close(watch_);
+        pipe_ = watch_ = -1;
+    }
+
+    std::string path_;
+    int pipe_ = -1;
+    int watch_ = -1;
+    ino_t inode_ = 0;
+    size_t filler_ = 0;  // the harness's own bytes, ahead of the program's
+    bool entered_ = false;
+};
+
 // The environment of a run: ours, with the device and the data folder set.
 std::vector<std::string> RunEnvironment(const std::string& scriptPath, Screen screen,
                                         const std::string& dataHome) {
@@ -186,16 +289,8 @@ RunResult RunProgram(const ProgramCase& program, const std::string& script, Scre
     const std::string scriptPath = tag + ".script", errorsPath = tag + ".stderr";
     std::ofstream(scriptPath, std::ios::binary) << script;
 
-    // Watches the key's folder for the temporary file of a commit.
-    int watch = -1;
-    if (plan.kind == KillPlan::AtCommit) {
-        watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (watch >= 0 &&
-            inotify_add_watch(watch, KeyFolder(dataHome).c_str(), IN_CREATE | IN_OPEN | IN_MODIFY) < 0) {
-            close(watch);
-            watch = -1;
-        }
-    }
+    std::unique_ptr<HeldCommit> held;
+    if (plan.kind == KillPlan::AtCommit) held = std::make_unique<HeldCommit>(KeyFile(program, dataHome));
 
     std::vector<std::string> env = RunEnvironment(scriptPath, screen, dataHome);
     std::vector<char*> envp;
@@ -217,10 +312,7 @@ RunResult RunProgram(const ProgramCase& program, const std::string& script, Scre
         execve(argv[0], argv, envp.data());
         _exit(127);
     }
-    if (pid < 0) {
-        if (watch >= 0) close(watch);
-        return result;
-    }
+    if (pid < 0) return result;
     result.started = true;
 
     int64_t killAt = plan.kind == KillPlan::AtTime ? plan.microseconds : -1;
@@ -237,31 +329,16 @@ RunResult RunProgram(const ProgramCase& program, const std::string& script, Scre
             kill(pid, SIGKILL);
             result.timedOut = true;
         }
-        if (watch >= 0) {
-            alignas(inotify_event) char buffer[4096];
-            ssize_t n = read(watch, buffer, sizeof buffer);
-            for (ssize_t off = 0; off < n;) {
-                auto* e = reinterpret_cast<inotify_event*>(buffer + off);
-                std::string_view name(e->len ? e->name : "");
-                name = name.substr(0, name.find('\0'));
-                if (name.size() > 4 && name.substr(name.size() - 4) == ".tmp" && killAt < 0 &&
-                    !result.killed) {
-                    killAt = MicrosSince(start) + plan.microseconds;
-                    close(watch);
-                    watch = -1;
-                    break;
-                }
-                off += ssize_t(sizeof(inotify_event) + e->len);
-            }
-        }
+        const bool watching = held && held->ready() && killAt < 0 && !result.killed;
+        if (watching && held->Entered()) killAt = MicrosSince(start) + plan.microseconds;
         // Close to a kill: spin; otherwise sleep a little.
         if (killAt < 0 || killAt - MicrosSince(start) > 2000) {
-            pollfd p{watch, POLLIN, 0};
-            poll(watch >= 0 ? &p : nullptr, watch >= 0 ? 1 : 0, 1);
+            pollfd p{watching ? held->watch() : -1, POLLIN, 0};
+            poll(&p, 1, 1);
         }
     }
-    if (watch >= 0) close(watch);
     result.microseconds = MicrosSince(start);
+    if (held) result.killedInCommit = held->Release() && result.killed;
     if (WIFEXITED(status)) {
         result.exited = true;
         result.exitCode = WEXITSTATUS(status);
@@ -320,9 +397,13 @@ std::set<std::string> ListedValues(const std::string& text) {
 
 }  // namespace
 
+std::string KeyFile(const ProgramCase& program, const std::string& dataHome) {
+    return KeyFolder(dataHome) + "/" + lf::ToUtf8(program.keyWord) + ".reg";
+}
+
 std::string StoreFault(const ProgramCase& program, const std::string& dataHome, bool mustExist) {
     const std::string store = dataHome + "/lumenfold/registry";
-    const std::string keyFile = KeyFolder(dataHome) + "/" + lf::ToUtf8(program.keyWord) + ".reg";
+    const std::string keyFile = KeyFile(program, dataHome);
     std::vector<std::string> damaged;
     const std::map<std::string, std::string> before = StoreFiles(store, damaged);
     if (!damaged.empty()) return "a key file was found damaged and kept aside: " + damaged[0];

@@ -44,13 +44,22 @@ struct RunResult {
     int exitCode = -1;
     int signal = 0;
     bool killed = false;   // by the harness
+    // Killed inside a commit of its key: it had begun writing the key's
+    // temporary file and had got no further (see KillPlan::AtCommit).
+    bool killedInCommit = false;
     bool timedOut = false;
     int64_t microseconds = 0;  // from the start to the end
     std::string errors;    // standard error
 };
 
-// When to kill the program: never, at a time since its start, or once its
-// first commit of a key has begun writing (plus a delay).
+// When to kill the program: never, at a time since its start, or inside
+// its first commit of its key, `microseconds` after the commit opened the
+// key's temporary file.  That commit is held there, whatever the load: the
+// temporary file is made a pipe before the run and kept nearly full, so the
+// program's writing of the new key file stops part of the way (with up to
+// half of it written) and goes no further until it is killed.  The pipe then
+// gives way to a plain file of the bytes the program wrote, as a kill in the
+// middle of writing leaves them.  A run that never commits is not held.
 struct KillPlan {
     enum Kind { Never, AtTime, AtCommit } kind = Never;
     int64_t microseconds = 0;
@@ -61,6 +70,9 @@ struct KillPlan {
 // `timeoutMs` passes (then it is killed and the run times out).
 RunResult RunProgram(const ProgramCase& program, const std::string& script, Screen screen,
                      const std::string& dataHome, const KillPlan& plan, int timeoutMs);
+
+// The file of the program's key under dataHome.
+std::string KeyFile(const ProgramCase& program, const std::string& dataHome);
 
 // What is wrong with a run that had to end by itself with exit code 0 and
 // no sanitizer report; empty when nothing is.

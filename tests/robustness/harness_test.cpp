@@ -1,5 +1,6 @@
 // The harness's own checks: a store it must refuse, a run it must refuse,
-// and a kill that lands while a commit writes.
+// and a kill that lands inside a commit every time, and never in a run that
+// does not commit.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -37,8 +38,11 @@ void StoreRecords(const std::string& dataHome, int prefsSize, int statusSize, bo
     lf::ResetRegistry(std::string());
 }
 
-std::string KeyFile(const std::string& dataHome) {
-    return dataHome + "/lumenfold/registry/HKEY_CURRENT_USER/Software/tidewell/Lumenfold/Fatewick.reg";
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 TEST(Harness, TheStoreCheckRefusesWhatASoundSaveNeverLeaves) {
@@ -55,18 +59,14 @@ TEST(Harness, TheStoreCheckRefusesWhatASoundSaveNeverLeaves) {
         {"a key file cut in half",
          [](const std::string& d) {
              StoreRecords(d, 242, 24);
-             std::ifstream in(KeyFile(d), std::ios::binary);
-             std::stringstream text;
-             text << in.rdbuf();
-             std::string whole = text.str();
-             in.close();
-             std::ofstream(KeyFile(d), std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
+             const std::string file = KeyFile(*Fatewick(), d), whole = ReadBytes(file);
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() / 2);
          },
          false},
         {"a file kept aside as damaged",
          [](const std::string& d) {
              StoreRecords(d, 242, 24);
-             fs::copy_file(KeyFile(d), KeyFile(d) + ".damaged-20070101-000000");
+             fs::copy_file(KeyFile(*Fatewick(), d), KeyFile(*Fatewick(), d) + ".damaged-20070101-000000");
          },
          false},
     };
@@ -95,20 +95,54 @@ TEST(Harness, ARunThatFailsIsRefused) {
 TEST(Harness, AKillAtTheCommitLandsWhileTheKeyIsWritten) {
     const ProgramCase* program = Fatewick();
     ASSERT_NE(program, nullptr);
-    TempFolder data("harness");
-    RunResult first = RunProgram(*program, "", kScreens[0], data.path(), KillPlan{}, 60000);
-    ASSERT_EQ(RunFault(first), "");
-    // The harness sees the commit begin and kills at once; on a busy machine
-    // a run may still finish first now and then, but not five times in a row.
-    bool landed = false;
-    for (int attempt = 0; attempt < 5 && !landed; ++attempt) {
+    struct Case {
+        const char* what;
+        bool stored;  // the records were saved before
+        int64_t delay;
+    } cases[] = {
+        {"creating the key in a fresh store", false, 0},
+        {"saving over the records, killed at once", true, 0},
+        {"saving over the records, killed a little later", true, 3000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data("harness");
+        const std::string key = KeyFile(*program, data.path()), tmp = key + ".tmp";
+        if (c.stored) {
+            ASSERT_EQ(RunFault(RunProgram(*program, "", kScreens[0], data.path(), KillPlan{}, 60000)), "");
+        }
+        const std::string before = fs::exists(key) ? ReadBytes(key) : std::string();
+
         RunResult killed = RunProgram(*program, "", kScreens[0], data.path(),
-                                      KillPlan{KillPlan::AtCommit, 0}, 60000);
-        landed = killed.killed;
-        if (!landed) EXPECT_EQ(RunFault(killed), "");
+                                      KillPlan{KillPlan::AtCommit, c.delay}, 60000);
+        EXPECT_TRUE(killed.killed && killed.killedInCommit) << RunFault(killed);
+        // The key file is the old one, whole; beside it, a plain temporary
+        // file of a first part of the new one (the same records: the same
+        // bytes), which is no damage.
+        EXPECT_EQ(fs::exists(key) ? ReadBytes(key) : std::string(), before);
+        ASSERT_TRUE(fs::is_regular_file(tmp));
+        const std::string part = ReadBytes(tmp);
+        if (c.stored) {
+            EXPECT_LT(part.size(), before.size());
+        }
+        EXPECT_EQ(part, before.substr(0, part.size()));
+        EXPECT_EQ(StoreFault(*program, data.path(), false), "");
+
+        // The next start saves over what the kill left.
+        RunResult again = RunProgram(*program, "", kScreens[0], data.path(), KillPlan{}, 60000);
+        EXPECT_EQ(RunFault(again), "");
         EXPECT_EQ(StoreFault(*program, data.path(), true), "");
+        EXPECT_FALSE(fs::exists(tmp));
     }
-    EXPECT_TRUE(landed);
+}
+
+TEST(Harness, ARunThatNeverCommitsIsNotHeld) {
+    TempFolder data("harness");
+    ProgramCase quiet{"true", "/bin/true", u"True", true, 24};
+    RunResult run = RunProgram(quiet, "", kScreens[0], data.path(), KillPlan{KillPlan::AtCommit, 0}, 60000);
+    EXPECT_EQ(RunFault(run), "");
+    EXPECT_FALSE(run.killed || run.killedInCommit);
+    EXPECT_FALSE(fs::exists(KeyFile(quiet, data.path()) + ".tmp"));
 }
 
 }  // namespace

@@ -85,8 +85,9 @@ TEST_P(Kill, KilledWhileSavingTheStoreStaysSoundAndTheProgramStartsAgain) {
         script = RandomScript(random, screen, 20);
         KillPlan plan;
         if (round % 2 == 0) {
-            // While the commit writes: from the moment it opens its
-            // temporary file to a few milliseconds later.
+            // Inside the first commit, while it writes its temporary file:
+            // from the moment it opens it to a few milliseconds later (the
+            // commit is held there, so the kill lands in it every time).
             plan.kind = KillPlan::AtCommit;
             plan.microseconds = std::uniform_int_distribution<int64_t>(0, 3000)(random);
         } else {
@@ -96,6 +97,8 @@ TEST_P(Kill, KilledWhileSavingTheStoreStaysSoundAndTheProgramStartsAgain) {
         RunResult killed = RunProgram(c.program, script, screen, data.path(), plan, kTimeoutMs);
         const std::string name = c.program.name + "_kill" + std::to_string(c.series) + "_" + std::to_string(round);
         fault = killed.killed ? std::string() : RunFault(killed);
+        if (fault.empty() && plan.kind == KillPlan::AtCommit && !killed.killedInCommit)
+            fault = "the kill did not land inside a commit";
         if (fault.empty()) fault = StoreFault(c.program, data.path(), true);
         ASSERT_TRUE(fault.empty()) << fault << "\nkilled at " << plan.microseconds << " us ("
                                    << (plan.kind == KillPlan::AtCommit ? "after the commit began" : "after the start")
