@@ -277,7 +277,11 @@ void OnNumerologyMenuTap(int x, int y, HWND window) {
 // ---------------------------------------------------------------------------
 // Page 6, the reading page
 // ---------------------------------------------------------------------------
-bool InButtonBox(int x, int y, int left, int top) { return Inside(x, y, left, top, left + 32, top + 28); }
+// A button's box is its 32 pixels across and 28 down from its corner.  In
+// the landscape and square modes the back, previous and next buttons stand
+// side by side, so a box ends where its neighbour begins: the pixel where two
+// buttons meet belongs to the one drawn on it, and one tap does one thing.
+bool InButtonBox(int x, int y, int left, int top) { return Inside(x, y, left, top, left + 31, top + 28); }
 
 void LeaveReading(HWND window) {
     DestroyTextView();

@@ -117,7 +117,32 @@ TEST_F(PagesTest, TheChooserCellsAndTheTopicRowsAtTheirEdges) {
 
 // ---------------------------------------------------------------------------
 // Keys
-// ---------------------------------------------------------------------------
+// In the landscape and square modes the back and previous buttons stand side
+// by side: the pixel where they meet belongs to the previous button, the one
+// before it to the back button, and a tap on either does one thing.
+TEST_F(PagesTest, WhereTheBackAndPreviousButtonsMeetATapDoesOneThing) {
+    const ScreenCase mode4{"mode 4", 640, 480, 192}, mode6{"mode 6", 480, 480, 192};
+    for (const ScreenCase& screen : {kMode2, kMode5, mode4, mode6}) {
+        SCOPED_TRACE(screen.name);
+        Start(screen);
+        TapMenuRow(1);
+        TapGo();
+        TapNext();
+        ASSERT_EQ(ReadingPage, 2);
+        ASSERT_EQ(PageLayout.PrevX, PageLayout.HomeX + 32);
+        const size_t boxes = hl::Boxes().size();
+        TapAt(PageLayout.PrevX, PageLayout.PrevY + 10);
+        EXPECT_EQ(ReadingPage, 1);
+        EXPECT_EQ(hl::Boxes().size(), boxes) << "the back button asked as well";
+        TapNext();
+        hl::QueueAnswer(IDNO);
+        TapAt(PageLayout.PrevX - 1, PageLayout.PrevY + 10);
+        EXPECT_EQ(hl::Boxes().size(), boxes + 1);
+        EXPECT_EQ(ReadingPage, 2) << "the previous button stepped as well";
+        EXPECT_EQ(CurrentPage, PageReading);
+    }
+}
+
 TEST_F(PagesTest, TheKeysActOnTheReadingPageOnly) {
     Start();
     TapMenuRow(3);
