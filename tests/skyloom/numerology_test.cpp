@@ -192,6 +192,36 @@ TEST_P(NumerologyTest, TwentySecondOfJuly1993TopicByTopic) {
     EXPECT_EQ(ChosenSign, 6);
 }
 
+// The number line stands on its one row above the text view, whole: the
+// longest caption with a two-digit day must not wrap its number away (two
+// days that show only the caption would look alike).
+TEST_P(NumerologyTest, TheNumberLineKeepsItsNumberOnItsRow) {
+    constexpr uint32_t DarkRed = Rgb(142, 4, 4);
+    const int width = IsLandscapeMode() ? Device(320) : Device(240);
+    TapMenuRow(4);
+    std::vector<std::vector<bool>> rows;
+    for (int day : {22, 31}) {
+        SCOPED_TRACE(day);
+        ChooseDate(day, 1, 1990);
+        TapNumerologyTopic(2);
+        ASSERT_EQ(ChosenSign, day);
+        std::vector<bool> row;
+        int bottom = -1;
+        for (int y = Device(30); y < Device(67); ++y)
+            for (int x = 0; x < width; ++x) {
+                const bool inked = At(x, y) == DarkRed;
+                if (inked) bottom = y;
+                row.push_back(inked);
+            }
+        EXPECT_GE(bottom, Device(39)) << "no number line";
+        EXPECT_LT(bottom, Device(59)) << "the line ran below its row";
+        rows.push_back(row);
+        TapBack();
+        TapExitBox();
+    }
+    EXPECT_NE(rows[0], rows[1]) << "the number is not on the line";
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, NumerologyTest, ::testing::Values(kMode1, kMode2, kMode3, kMode5),
                          ScreenCaseName);
 
