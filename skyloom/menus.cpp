@@ -258,16 +258,19 @@ void PaintSignProfileMenuPage(HWND, HDC dc) {
         FillPage(dc, 255, 255, 153);
         if (ScreenMode == 1) DrawBitmap(dc, 350, 240, 57, 0, 5);
         if (ScreenMode == 3) StretchBitmap(dc, 350, 240, 57, 0, 10, 480, 114);
-        if (portrait)
-            DrawMenuText(dc, SignTitle(ChosenSign), ox + 10, oy - 18, ox + 240, oy, 0);
-        else
-            DrawMenuText(dc, SignTitle(ChosenSign), ox + 6, oy - 12, ox + 240, oy, 0);
         switch (ScreenMode) {
         case 3: StretchBitmap(dc, 349, 220, 230, 20, 170, 440, 460); break;
         case 6: StretchBitmap(dc, 349, 220, 230, 6, 20, 440, 460); break;
         case 4: StretchBitmap(dc, 349, 220, 230, 86, 20, 440, 460); break;
         default: DrawBitmap(dc, 349, 220, 230, ox, oy); break;
         }
+        // The heading comes after the list: in the short layouts its line
+        // ends where the list begins, and its descenders hang over the
+        // list's top margin instead of being cut off at the line's foot.
+        if (portrait)
+            DrawMenuText(dc, SignTitle(ChosenSign), ox + 10, oy - 18, ox + 240, oy, 0);
+        else
+            DrawMenuText(dc, SignTitle(ChosenSign), ox + 6, oy - 12, ox + 240, oy, DT_NOCLIP);
         DrawMenuExitBox(dc);
     }
     SelectObject(dc, previous);

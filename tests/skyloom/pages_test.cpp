@@ -421,5 +421,35 @@ TEST_F(PagesTest, TheLandscapeMainMenuHasItsSideStrips) {
     EXPECT_TRUE(BitmapAt(162, 302, 1, true));
 }
 
+// In the square and landscape modes the pictures and headings of the menus
+// stand close: what one covers of another must not be cut off.
+TEST_F(PagesTest, TheShortLayoutsCutNothingOff) {
+    // The chooser's title runs under the exit box there (from its x 210 on):
+    // its last pixels are the page's fill, as the tall layouts show them.
+    for (const ScreenCase& screen : {kMode1, kMode3}) {
+        SCOPED_TRACE(screen.name);
+        Start(screen);
+        TapMenuRow(1);
+        for (int x = Device(12 + 208); x < Device(12 + 213); ++x)
+            for (int y = Device(20); y < Device(38); ++y)
+                ASSERT_EQ(At(x, y), Rgb(153, 204, 255)) << x << ", " << y;
+    }
+    // The sign-profile heading's descenders ("About Virgo:") hang below its
+    // line, over the topic list's top margin.
+    const ScreenCase mode6{"mode 6", 480, 480, 192};
+    for (const ScreenCase& screen : {kMode5, kMode2, mode6}) {
+        SCOPED_TRACE(screen.name);
+        Start(screen);
+        TapMenuRow(3);
+        TapGridSign(5);
+        ASSERT_EQ(MenuSubPage, MenuTopicList);
+        int below = 0;
+        for (int y = Device(PageLayout.OriginY); y < Device(PageLayout.OriginY + 2); ++y)
+            for (int x = Device(PageLayout.OriginX); x < Device(PageLayout.OriginX + 120); ++x)
+                if (At(x, y) == Rgb(142, 4, 4)) ++below;
+        EXPECT_GT(below, 0);
+    }
+}
+
 }  // namespace
 }  // namespace sltest
