@@ -4,10 +4,6 @@
 // passage is its own and shares no run of twelve words with another; the
 // famous people are born inside their sign's dates; and every composed page
 // fits its buffer whole.
-//
-// Entries still marked as stand-ins ("Stand-in" in the text) keep their
-// framing but are spared the checks of finished prose (sizes, paragraphs,
-// runs of words); once a set holds no stand-in it is checked in full.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -43,8 +39,6 @@ std::string Narrow(const Text& text) {
     for (char16_t c : text) s += c < 0x80 ? char(c) : '?';
     return s;
 }
-
-bool IsStandIn(const Text& text) { return text.find(u"Stand-in") != Text::npos; }
 
 std::vector<Text> Split(const Text& text, const Text& by) {
     std::vector<Text> parts;
@@ -111,7 +105,6 @@ bool OneLineParagraphs(const Text& text) {
 // Sizes and paragraph counts of finished prose.
 ::testing::AssertionResult Sized(const Text& text, size_t shortest, size_t longest,
                                  size_t fewestParagraphs, size_t mostParagraphs) {
-    if (IsStandIn(text)) return ::testing::AssertionSuccess();
     const size_t paragraphs = Paragraphs(text).size();
     if (text.size() < shortest || text.size() > longest)
         return ::testing::AssertionFailure() << text.size() << " characters, not " << shortest
@@ -292,7 +285,6 @@ TEST(ContentTest, SignProfileTopicsAreFramedAndSized) {
             switch (topic) {
             case 1: {
                 EXPECT_TRUE(Sized(text, 745, 1504, 4, 4));
-                if (IsStandIn(text)) break;
                 // Symbol and dates; the traditional traits; the dark side; a paragraph.
                 ASSERT_EQ(blocks.size(), 4u);
                 const std::vector<Text> head = Lines(blocks[0]);
@@ -331,7 +323,6 @@ TEST(ContentTest, SignProfileTopicsAreFramedAndSized) {
                 const size_t pairs = sign == Leo || sign == Gemini || sign == Cancer ? 3 : 4;
                 EXPECT_TRUE(OneLineParagraphs(text));
                 EXPECT_TRUE(Sized(text, 766, 1582, 2 * pairs, 2 * pairs));
-                if (IsStandIn(text)) break;
                 for (size_t p = 0; p < blocks.size(); ++p)
                     EXPECT_TRUE(StartsWith(blocks[p], p % 2 ? u"SOLUTION:" : u"PROBLEM:"))
                         << Narrow(blocks[p].substr(0, 20));
@@ -339,7 +330,6 @@ TEST(ContentTest, SignProfileTopicsAreFramedAndSized) {
             }
             case 6: {
                 EXPECT_TRUE(Sized(text, 78, 362, 1, 2));
-                if (IsStandIn(text)) break;
                 // A data sheet, one labelled value a line; the Sun is a paragraph.
                 const bool sun = sign == Leo, moon = sign == Cancer;
                 const bool pluto = sign == Scorpio, mars = sign == 1;
@@ -407,7 +397,6 @@ TEST(ContentTest, TheRulingBodiesSheetsHoldTheirFigures) {
     };
     for (const Sheet& s : sheets) {
         const Text text = Profile(s.sign, 6);
-        if (IsStandIn(text)) continue;
         for (const Text& figure : s.figures)
             EXPECT_NE(text.find(figure), Text::npos)
                 << Narrow(SignWords[s.sign - 1]) << " lacks " << Narrow(figure);
@@ -426,7 +415,6 @@ TEST(ContentTest, FamousPeopleAreBornUnderTheirSign) {
         ASSERT_EQ(blocks.size(), 4u);
         EXPECT_EQ(blocks[0], Upper(Months[d.fromMonth - 1]) + u":");
         EXPECT_EQ(blocks[2], Upper(Months[d.toMonth - 1]) + u":");
-        if (IsStandIn(text)) continue;
         for (int section = 0; section < 2; ++section) {
             const int month = section == 0 ? d.fromMonth : d.toMonth;
             int previousDay = 0;
@@ -462,16 +450,31 @@ TEST(ContentTest, FamousPeopleAreBornUnderTheirSign) {
     }
 }
 
-// Disabled while three signs name 28 and 29 people: their lists are being completed.
-TEST(ContentTest, DISABLED_EachSignNamesThirtyToThirtySixFamousPeople) {
+// Each sign names 30 to 36 people, except where the references the lists
+// are taken from (Debian's calendar files, each source noted beside its
+// entry) hold no more correctly dated people born under the sign.  Leo names
+// all 28 of them: the files' other lines between 23 July and 22 August are
+// deaths and events, or are dated wrongly or not at all (Beatrix Potter
+// under 6 July, born 28 July; Mae West under 1892, born 1893; Guillaume Dufay,
+// "date uncertain"; the holidays of Barbosa's, a king's and a queen's
+// birthday, with no year), or name no person (Winnie-the-Pooh).
+TEST(ContentTest, EachSignNamesThirtyToThirtySixFamousPeople) {
+    struct Short {
+        int sign;
+        size_t people;
+    };
+    static constexpr Short AllTheReferencesHold[] = {{2, 28}};  // Leo
     for (int sign = 1; sign <= 12; ++sign) {
+        SCOPED_TRACE(Narrow(SignWords[sign - 1]));
         const Text text = Profile(sign, 10);
-        if (IsStandIn(text)) continue;
         const std::vector<Text> blocks = Paragraphs(text);
         ASSERT_EQ(blocks.size(), 4u);
         const size_t people = Lines(blocks[1]).size() + Lines(blocks[3]).size();
-        EXPECT_GE(people, 30u) << Narrow(SignWords[sign - 1]);
-        EXPECT_LE(people, 36u) << Narrow(SignWords[sign - 1]);
+        size_t least = 30;
+        for (const Short& s : AllTheReferencesHold)
+            if (s.sign == sign) least = s.people;
+        EXPECT_GE(people, least);
+        EXPECT_LE(people, 36u);
     }
 }
 
@@ -480,10 +483,8 @@ TEST(ContentTest, TheProblemsIntroductionAndTheComposedTopicFive) {
     const Text intro = ProblemsIntroText[0];
     EXPECT_TRUE(WellFormed(intro, u"", true));
     EXPECT_EQ(Lines(intro.substr(0, intro.size() - 4)).size(), 1u);
-    if (!IsStandIn(intro)) {
-        EXPECT_EQ(intro.size(), 91u);
-        EXPECT_TRUE(EndsWith(intro, u".\r\n\r\n"));
-    }
+    EXPECT_EQ(intro.size(), 91u);
+    EXPECT_TRUE(EndsWith(intro, u".\r\n\r\n"));
     // What the page shows: the introduction, then the sign's text, whole.
     MenuSubPage = MenuTopicList;
     ReadingKind = KindSignProfile;
@@ -493,10 +494,8 @@ TEST(ContentTest, TheProblemsIntroductionAndTheComposedTopicFive) {
         const Text shown = GetSignProfileText(5);
         EXPECT_EQ(shown, intro + Profile(sign, 5));
         EXPECT_LE(shown.size(), 2047u);
-        if (!IsStandIn(shown)) {
-            EXPECT_GE(shown.size(), 857u);
-            EXPECT_LE(shown.size(), 1673u);
-        }
+        EXPECT_GE(shown.size(), 857u);
+        EXPECT_LE(shown.size(), 1673u);
     }
     ResetProgramState();
 }
@@ -527,9 +526,7 @@ TEST(ContentTest, NumerologyPassagesAndNotes) {
             EXPECT_TRUE(WellFormed(text));
             EXPECT_TRUE(OneLineParagraphs(text));
             EXPECT_TRUE(Sized(text, set.shortest, set.longest, 1, set.mostParagraphs));
-            if (!IsStandIn(text)) {
-                EXPECT_TRUE(EndsWith(text, u"."));
-            }
+            EXPECT_TRUE(EndsWith(text, u"."));
             const bool shared = set.texts == BirthDayText && (e == 30 || e == 26);
             if (!shared) {
                 EXPECT_TRUE(seen.insert(text).second) << "a passage twice";
@@ -553,9 +550,7 @@ TEST(ContentTest, NumerologyPassagesAndNotes) {
             SCOPED_TRACE(Narrow(text.substr(0, 40)));
             EXPECT_TRUE(WellFormed(text, u"", true));
             EXPECT_EQ(Paragraphs(text.substr(0, text.size() - 4)).size(), 1u);
-            if (!IsStandIn(text)) {
-                EXPECT_EQ(text.size(), n.sizes[e]);
-            }
+            EXPECT_EQ(text.size(), n.sizes[e]);
             EXPECT_TRUE(seen.insert(text).second);
         }
     }
@@ -645,7 +640,6 @@ TEST(ContentTest, NoTwoPassagesShareARunOfTwelveWords) {
     const std::vector<Passage> passages = AllPassages();
     int checked = 0;
     for (size_t p = 0; p < passages.size(); ++p) {
-        if (IsStandIn(passages[p].text)) continue;
         ++checked;
         // Words in lower case without the punctuation around them.
         std::vector<Text> words;
