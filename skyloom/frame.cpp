@@ -70,6 +70,20 @@ void DrawExplanationTitle(HDC dc, int shown, int count, int d) {
 
 }  // namespace
 
+void DrawFittedLine(HDC dc, LPCWSTR text, int height, int weight, int room, int left, int top,
+                    int right, int bottom) {
+    const int width = IsLargeMode() ? 2 * room : room;
+    for (;;) {
+        SIZE size{};
+        if (!GetTextExtentPoint32W(dc, text, lstrlenW(text), &size) || size.cx <= width ||
+            height <= 12)
+            break;
+        CreatePageFont(u"Tahoma", --height, weight);
+        SelectObject(dc, PageFont);
+    }
+    DrawWrappedText(dc, text, 142, 4, 4, 255, 255, 255, left, top, right, bottom, 1, 0);
+}
+
 void CreateReadingTextView(HWND window, LPCWSTR text, int x, int y, int width, int height) {
     TextViewWindow = CreateWindowExW(
         0, u"EDIT", text ? text : EmptyText,

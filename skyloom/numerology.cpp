@@ -43,22 +43,6 @@ bool HasLine(int topic, int n) {
     }
 }
 
-// The number line, in the font the painter selected (Tahoma 17, weight 900).
-// A line too wide for its row, such as the birth day's caption with a
-// two-digit day, is set a size smaller until it fits, so that the number at
-// its end is never wrapped away under the text view.
-void DrawNumberLine(HDC dc, LPCWSTR text) {
-    constexpr int Left = 10, Right = 240;
-    const int room = IsLargeMode() ? 2 * (Right - Left) : Right - Left;
-    for (int height = 16; height >= 12; --height) {
-        SIZE size{};
-        if (!GetTextExtentPoint32W(dc, text, lstrlenW(text), &size) || size.cx <= room) break;
-        CreatePageFont(u"Tahoma", height, 900);
-        SelectObject(dc, PageFont);
-    }
-    DrawWrappedText(dc, text, 142, 4, 4, 255, 255, 255, Left, 39, Right, 59, 1, 0);
-}
-
 }  // namespace
 
 void PaintNumerologyReading(HWND window, HDC dc) {
@@ -86,7 +70,9 @@ void PaintNumerologyReading(HWND window, HDC dc) {
             WCHAR number[16];
             wsprintfW(number, u"%d", ChosenSign);
             StringCchCatW(text, 64, number);
-            DrawNumberLine(dc, text);
+            // A line too wide for its row, such as the birth day's caption
+            // with a two-digit day, is set smaller rather than wrapped.
+            DrawFittedLine(dc, text, 17, 900, 230, 10, 39, 240, 59);
         }
     }
     DrawReadingNavigationBar(dc, ReadingPage, ReadingPageCount[5]);

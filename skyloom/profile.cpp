@@ -112,6 +112,14 @@ void DrawColourTopic(HDC dc, HGDIOBJ remembered, int sign) {
     }
 }
 
+// The room of the heading at (10, 39): reading all topics in the square
+// modes, the back button stands at the end of the heading's row.
+int HeadingRoom() {
+    const PageLayoutRecord& l = PageLayout;
+    const bool onTheRow = l.HomeX < 240 && l.HomeY < 59 && l.HomeY + 18 > 39;
+    return (onTheRow ? l.HomeX - 4 : 240) - 10;
+}
+
 bool LowerBand(int topic) { return topic >= 6 && topic <= 9; }
 
 }  // namespace
@@ -146,9 +154,11 @@ void PaintSignProfileReading(HWND window, HDC dc) {
     DrawReadingHeader(dc, topic, ReadingPageCount[4]);
 
     if (topic <= 5) {
-        DrawDarkRed(dc, Headings[topic - 1], 10, 39, 240, 59);
+        DrawFittedLine(dc, Headings[topic - 1], 18, 900, HeadingRoom(), 10, 39, 240, 59);
     } else if (topic == 10) {
-        if (IsSign(sign)) DrawDarkRed(dc, Vocabulary[sign - 1].famousHeading, 10, 39, 240, 59);
+        if (IsSign(sign))
+            DrawFittedLine(dc, Vocabulary[sign - 1].famousHeading, 18, 900, HeadingRoom(), 10, 39,
+                           240, 59);
     } else if (topic == 8) {
         DrawColourTopic(dc, remembered, sign);
     } else {

@@ -140,6 +140,13 @@ void DrawReadingHeader(HDC dc, int shown, int count);
 void DrawReadingNavigationBar(HDC dc, int shown, int count);
 // 0 the grey bar, 1 previous, 2 next, 3 back.
 void DrawReadingNavButton(int element, HDC dc);
+// One line of dark red, left-aligned in the rectangle, in the font selected
+// into dc (the page font of "Tahoma" of this height and weight); a line
+// wider than `room` logical units is set a size smaller, down to 12, until it
+// fits, so that it neither wraps out of its row nor runs under what stands
+// beside it.
+void DrawFittedLine(HDC dc, LPCWSTR text, int height, int weight, int room, int left, int top,
+                    int right, int bottom);
 // The read-only text view of a reading page at a logical rectangle (scaled,
 // not doubled).  The created flag is set only when the view exists.
 void CreateReadingTextView(HWND window, LPCWSTR text, int x, int y, int width, int height);

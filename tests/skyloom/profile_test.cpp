@@ -30,6 +30,8 @@ protected:
     uint32_t LogicalPixel(int x, int y) const { return At(Device(x), Device(y)); }
 };
 
+class ProfileRowTest : public SkyloomTest {};
+
 TEST_P(ProfileTest, VirgoFromTheGridEdgeThroughAllTenTopics) {
     TapMenuRow(3);
     ASSERT_EQ(CurrentPage, PageSignProfile);
@@ -123,6 +125,33 @@ TEST_P(ProfileTest, BackAsksOnTopicsOneToNineOfAReadAll) {
     TapBack();
     EXPECT_EQ(CurrentPage, PageSignProfile);
     EXPECT_EQ(MenuSubPage, MenuTopicList);
+}
+
+// Reading all topics in the square modes, the back button stands at the end
+// of the heading's row: the longest headings are set smaller so that they
+// end clear of it instead of running under it.
+TEST_F(ProfileRowTest, AHeadingEndsClearOfTheBackButtonBesideIt) {
+    const ScreenCase mode6{"mode 6", 480, 480, 192};
+    for (const ScreenCase& screen : {kMode5, mode6}) {
+        SCOPED_TRACE(screen.name);
+        Start(screen);
+        TapMenuRow(3);
+        TapGridSign(3);  // "Some Famous Sagittarians:"
+        TapTopicRow(11);
+        for (int topic = 1; topic < 10; ++topic) Press(VK_RIGHT);
+        ASSERT_EQ(ReadingPage, 10);
+        ASSERT_EQ(PageLayout.HomeY, 39);
+        int right = -1;
+        for (int y = Device(39); y < Device(59); ++y)
+            for (int x = 0; x < Device(PageLayout.HomeX); ++x)
+                if (At(x, y) == Rgb(142, 4, 4)) right = std::max(right, x);
+        EXPECT_GT(right, Device(150)) << "no heading";
+        EXPECT_LT(right, Device(PageLayout.HomeX - 3)) << "the heading runs under the button";
+        hl::QueueAnswer(IDYES);
+        TapBack();
+        TapExitBox();
+        TapExitBox();
+    }
 }
 
 TEST_P(ProfileTest, ASingleTopicStartsWithItsIntroductionAndDoesNotPage) {
