@@ -58,6 +58,10 @@ bool InQuestionButton(int x, int y, int left, int top) {
     return Inside(x, y, left, top, left + 32, top + height);
 }
 
+void KeepPopupInFront() {
+    if (PopupPage > 0 && PopupWindow && IsWindow(PopupWindow)) ShowWindow(PopupWindow, SW_SHOWNORMAL);
+}
+
 void DestroyReadingView(HWND window) {
     DestroyPageControl(window, IdText1);
     ReadingViewCreated = 0;
@@ -133,6 +137,14 @@ void TearDownPageControls(HWND window) {
     if (CurrentPage == QuestionPage && ReadingMode == 1) DestroyReadingView(window);
 }
 
+// The information pop-up stands 240 x 240 below the page's heading on the
+// tall screens and at the top of the others.
+int InformationPopupTop() { return ScreenMode == 1 || ScreenMode == 3 ? 38 : 0; }
+
+// After a rotation the open pop-up goes where an opening in the new mode
+// would put it, in front of the page.
+void PlaceInformationPopup() { MovePopupWindow(0, InformationPopupTop(), 240, 240); }
+
 }  // namespace
 
 const ShellParameters Parameters = {
@@ -167,6 +179,7 @@ const ShellParameters Parameters = {
     .popupCount = int(sizeof Popups / sizeof Popups[0]),
     .popupOkId = IdButton1,
     .popupShellCalls = true,
+    .placePopup = PlaceInformationPopup,
     .panelSmall = {436, 426, 428, 424},
     .panelLarge = {319, 427, 429, 425},
     .panelWideInLandscape = false,
@@ -214,8 +227,7 @@ void LeaveQuestionPage(HWND window, int page) {
 void OpenInformationPopup() {
     PopupPage = InformationPopup;
     PopupSubState = 0;
-    const bool tall = ScreenMode == 1 || ScreenMode == 3;
-    CreatePopupWindow(AppInstance, 0, tall ? 38 : 0, 240, 240);
+    CreatePopupWindow(AppInstance, 0, InformationPopupTop(), 240, 240);
 }
 
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -226,9 +238,21 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_LBUTTONDOWN:
         OnMainWindowTap(window, LOWORD(lParam), HIWORD(lParam));
         return 0;
-    case WM_COMMAND:
-        if (OnMainWindowCommand(window, message, wParam, lParam) == 0) return 0;
+    case WM_COMMAND: {
+        const int handled = OnMainWindowCommand(window, message, wParam, lParam);
+        // The click on a page's control brought the main window to the front:
+        // an open pop-up stays in front of it, whatever page follows.
+        KeepPopupInFront();
+        if (handled == 0) return 0;
         return DefWindowProcW(window, message, wParam, lParam);
+    }
+    case WM_ACTIVATE:
+        DefMainWindowProc(window, message, wParam, lParam);
+        // The main window came to the front while the pop-up is open (a tap
+        // on the page's reading view, a closed message box): the pop-up goes
+        // in front again, as for a tap on the page itself.
+        if (LOWORD(wParam) != WA_INACTIVE) KeepPopupInFront();
+        return 0;
     case WM_WININICHANGE:
         if (wParam == SPI_SETSIPINFO) return 0;
         TearDownPageControls(window);
@@ -248,7 +272,7 @@ void OnMainWindowTap(HWND window, int x, int y) {
         y /= 2;
     }
     // The pop-up is brought to the front; the tap still works on the page.
-    if (PopupPage > 0 && PopupWindow) ShowWindow(PopupWindow, SW_SHOWNORMAL);
+    KeepPopupInFront();
     switch (CurrentPage) {
     case MainMenuPage:
         OnMainMenuTap(window, x, y);
