@@ -67,8 +67,10 @@ void DestroyReadingView(HWND window) {
     ReadingViewCreated = 0;
 }
 
-// Page 7: the answer picture first, then previous, else next, then the menu
-// button whatever happened before.
+// Page 7: the answer picture first, then previous, else next, else the menu
+// button.  In the button row of the landscape and square screens the menu
+// button's area meets the previous button's on one column, which is drawn
+// as the previous button: a tap there works that button alone.
 void OnQuestionPageTap(HWND window, int x, int y) {
     switch (CurrentSection) {
     case 1: HitTestPalmLinesAnswers(window, x, y); break;
@@ -115,9 +117,7 @@ void OnQuestionPageTap(HWND window, int x, int y) {
             PageControlsCreated = 0;
             ShowWholePage(window);
         }
-    }
-
-    if (InQuestionButton(x, y, PageLayout.HomeX, PageLayout.HomeY)) {
+    } else if (InQuestionButton(x, y, PageLayout.HomeX, PageLayout.HomeY)) {
         if (CurrentQuestion > QuestionCountOf(CurrentSection, CurrentTopic) ||
             MessageBoxW(window, u"Do you want to abandon and go back to the previous menu?",
                         u"Abandon this page", MB_ICONWARNING | MB_YESNO) == IDYES) {

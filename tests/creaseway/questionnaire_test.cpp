@@ -237,6 +237,32 @@ TEST_F(QuestionnaireTest, OnTheSquareScreenATapAnswersOrNavigatesNeverBoth) {
     EXPECT_GT(CountColour(Rgb(180, 0, 0), 70, 4, 99, 20), 5) << "the header of the reading";
 }
 
+// In the button row of the landscape and square screens the menu button's
+// area ends on the column where the previous button is drawn: a tap there
+// goes back, and asks nothing.
+class ButtonRowTest : public QuestionnaireTest, public ::testing::WithParamInterface<ScreenCase> {};
+
+TEST_P(ButtonRowTest, TheColumnWhereMenuAndPreviousMeetWorksOneButton) {
+    Start(GetParam());
+    SetRawAnswer(1, 26, 1);
+    ToTopic(2, 1);
+    TapNext();
+    ASSERT_EQ(ReadingMode, 1);
+    Tap(PageLayout.PrevX, 9);  // the menu button's last column, the previous button's first
+    EXPECT_EQ(Boxes(), 0u) << "no question to abandon";
+    EXPECT_EQ(CurrentPage, QuestionPage);
+    EXPECT_EQ(ReadingMode, 0) << "the question asked again";
+    EXPECT_EQ(CurrentQuestion, 1);
+    // The menu button's own columns still ask.
+    hl::QueueAnswer(IDYES);
+    Tap(PageLayout.PrevX - 1, 9);
+    EXPECT_EQ(Boxes(), 1u);
+    EXPECT_EQ(CurrentPage, FingersMenuPage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ButtonRowTest, ::testing::Values(kLandscape, kSquare, kLargeLandscape),
+                         ScreenCaseName);
+
 TEST_F(QuestionnaireTest, TheRingOfSolomonHasANoneButtonOfItsOwn) {
     Start(kPortrait);
     ToTopic(3, 1);
