@@ -102,6 +102,9 @@ extern int NoneButtonX, NoneButtonY;
 
 constexpr int NoneButtonBitmap = 497;  // 54 x 32
 constexpr int PictureHeight = 220;
+// Outside portrait the question text stands over the picture's foot, from
+// this many units below the picture's top.
+constexpr int QuestionBandTop = 205;
 
 // One place of a tick: half logical units from the picture origin.
 struct TickOffset {

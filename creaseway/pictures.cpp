@@ -4,6 +4,8 @@
 // and the None button stand, for the hit tests of the next tap.
 #include "creaseway.h"
 
+#include <algorithm>
+
 namespace creaseway {
 
 int PictureOriginX = 10;
@@ -135,10 +137,19 @@ void PaintAnswerPicture(HDC dc) {
     PictureOriginX = (picture.width == 240 ? 0 : 10) + (IsLandscapeMode() ? 40 : 0);
     if (picture.hasNone) {
         NoneButtonX = PictureOriginX + picture.noneX;
-        NoneButtonY = PictureOriginY + picture.noneY;
+        // Where the question stands over the picture's foot, a None button
+        // that would stand under the question is raised above it.
+        NoneButtonY = PictureOriginY +
+                      (portrait ? picture.noneY : std::min(picture.noneY, QuestionBandTop - 32));
     }
     StretchAtScale(dc, picture.bitmap, picture.width, PictureHeight, PictureOriginX,
                    PictureOriginY);
+    // The question's band over the picture's foot is kept clear for its text.
+    if (!portrait) {
+        const int s = PageLayout.LandscapeShift;
+        DrawFilledRect(dc, 255, 255, 255, s, PictureOriginY + QuestionBandTop, s + 240,
+                       PictureOriginY + PictureHeight);
+    }
     if (picture.hasNone) StretchAtScale(dc, NoneButtonBitmap, 54, 32, NoneButtonX, NoneButtonY);
 
     if (!AnswerProfile()) return;

@@ -30,7 +30,7 @@ SIZE BitmapSize(int bitmapId) {
 }
 
 ::testing::AssertionResult PictureOnScreen(int bitmapId, int x, int y, int width, int height,
-                                           RECT covered) {
+                                           const std::vector<RECT>& covered) {
     HBITMAP bitmap = LoadBitmapW(AppInstance, MAKEINTRESOURCEW(bitmapId));
     if (!bitmap) return ::testing::AssertionFailure() << "no bitmap " << bitmapId;
     BITMAP info{};
@@ -49,7 +49,9 @@ SIZE BitmapSize(int bitmapId) {
             const uint32_t want = Rgb(GetRValue(c), GetGValue(c), GetBValue(c));
             if (want == 0xFFCCFF) continue;
             const POINT at{x + dx, y + dy};
-            if (PtInRect(&covered, at)) continue;
+            bool hidden = false;
+            for (const RECT& r : covered) hidden = hidden || PtInRect(&r, at);
+            if (hidden) continue;
             ++compared;
             const uint32_t got = hl::Pixel(x + dx, y + dy);
             if (got != want && ++wrong <= 3)

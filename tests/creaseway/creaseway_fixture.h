@@ -45,7 +45,7 @@ SIZE BitmapSize(int bitmapId);
 // a grid of its pixels (keyed ones, and those under `covered` in device
 // pixels, skipped) compared with the screen.
 ::testing::AssertionResult PictureOnScreen(int bitmapId, int x, int y, int width, int height,
-                                           RECT covered = RECT{0, 0, 0, 0});
+                                           const std::vector<RECT>& covered = {});
 // How many pixels of a device rectangle (right and bottom excluded) have this colour.
 int CountColour(uint32_t colour, int left, int top, int right, int bottom);
 
@@ -53,6 +53,7 @@ int CountColour(uint32_t colour, int left, int top, int right, int bottom);
 constexpr uint32_t kTickGreen = 0x1D6B35;      // the ticks' check mark
 constexpr uint32_t kCompletedGreen = 0x3D8A4C; // the completed badge
 constexpr uint32_t kOpenCream = 0xFFF4E2;      // the open badge
+constexpr uint32_t kSkin = 0xF6D5B3;           // the hands of the answer pictures
 
 // Raw words of the status record in memory: profile 1..3, slot or mark.
 int32_t RawAnswer(int profile, int slot);

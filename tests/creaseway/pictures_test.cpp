@@ -256,5 +256,55 @@ TEST_F(HitTableTest, NothingIsAnsweredInReadingModeOrOnTheSummary) {
     EXPECT_EQ(GetAnswer(29), 0);
 }
 
+// Where the question stands over the picture's foot (landscape and square
+// screens), every None button stands above it, answers there and carries
+// its tick there.
+class NoneAboveTheBandTest : public HitTableTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override {
+        CreasewayTest::SetUp();
+        Start(GetParam());
+    }
+    // Taps and pixels in logical units, as the page takes and draws them.
+    RECT TapLogical(int x, int y) {
+        OnMainWindowTap(Main(), Device(x), Device(y));
+        const RECT asked = Invalid();
+        hl::RunUntilIdle();
+        return asked;
+    }
+};
+
+TEST_P(NoneAboveTheBandTest, EveryNoneButtonStandsAboveTheQuestionAndAnswers) {
+    const int bandTop = PictureOriginY + QuestionBandTop;
+    int raised = 0;
+    for (int slot = 1; slot <= QuestionCount; ++slot) {
+        const AnswerPicture& picture = AnswerPictures[slot - 1];
+        if (!picture.hasNone) continue;
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        ShowQuestion(slot);
+        ASSERT_EQ(PictureOriginY, 20);
+        EXPECT_EQ(NoneButtonX, PictureOriginX + picture.noneX);
+        EXPECT_LE(NoneButtonY + 32, PictureOriginY + QuestionBandTop);
+        raised += NoneButtonY != PictureOriginY + picture.noneY;
+        EXPECT_TRUE(PictureOnScreen(NoneButtonBitmap, ScaledX(NoneButtonX), ScaledY(NoneButtonY),
+                                    ScaledX(54), ScaledY(32)));
+        TapLogical(NoneButtonX + 27, NoneButtonY + 16);
+        const QuestionEntry& q = QuestionCatalogue[slot - 1];
+        EXPECT_EQ(GetAnswer(slot), q.kind == MultiSelect ? 2 : q.noneAnswer);
+        const int tickY = NoneButtonY + (slot == 18 ? 3 : 0);
+        EXPECT_GT(CountColour(kTickGreen, Device(NoneButtonX), Device(tickY), Device(NoneButtonX + 40),
+                              Device(tickY + 34)),
+                  40);
+        // The question's band keeps its text clear of the picture.
+        EXPECT_EQ(CountColour(kSkin, Device(PageLayout.LandscapeShift), Device(bandTop),
+                              Device(PageLayout.LandscapeShift + 240), Device(bandTop + 15)),
+                  0);
+    }
+    EXPECT_EQ(raised, 9) << "the None buttons at the picture's foot";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, NoneAboveTheBandTest, ::testing::Values(kLandscape, kLargeSquare),
+                         ScreenCaseName);
+
 }  // namespace
 }  // namespace cwtest

@@ -76,7 +76,7 @@ TEST_F(QuestionnaireTest, AWholeTopicFromTheFirstRunToARestart) {
     TapAt(215, 300);
     TapAt(215, 300);  // question 3, the arc
     ASSERT_EQ(CurrentQuestion, 3);
-    EXPECT_TRUE(PictureOnScreen(518, 10, 57, 220, 220, RECT{170, 242, 224, 274}));  // the None button over it
+    EXPECT_TRUE(PictureOnScreen(518, 10, 57, 220, 220, {RECT{170, 242, 224, 274}}));  // the None button over it
     Tap(100, 120);
     EXPECT_EQ(GetMark(33), 1);
     EXPECT_EQ(GetAnswer(25), 1);
@@ -207,9 +207,11 @@ TEST_F(QuestionnaireTest, LandscapeKeepsTheQuestionOverThePictureAfterAnAnswer) 
     ASSERT_EQ(CurrentQuestion, 3);
     ASSERT_EQ(ReadingMode, 0);
     EXPECT_EQ(PictureOriginX, 40);
-    EXPECT_TRUE(PictureOnScreen(511, 40, 20, 240, 220, RECT{226, 20, 280, 52}));
+    // The picture, under its None button and above the question's band.
+    EXPECT_TRUE(PictureOnScreen(511, 40, 20, 240, 220, {RECT{226, 20, 280, 52}, RECT{40, 225, 280, 240}}));
     const int red = CountColour(Rgb(255, 0, 0), 40, 225, 280, 240);
     EXPECT_GT(red, 20) << "the question text";
+    EXPECT_EQ(CountColour(kSkin, 40, 225, 280, 240), 0) << "the text on a clear band";
     const RECT asked = Tap(240, 45);  // None
     EXPECT_TRUE(EqualRect(&asked, &(const RECT&)RECT{0, 20, 320, 240}));
     EXPECT_EQ(GetAnswer(18), 2);
