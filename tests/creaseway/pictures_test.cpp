@@ -3,8 +3,10 @@
 // button, the question band and the buttons; and a tap on every cell and
 // every None button of all 73 questions, with the answer, the marks, the
 // tick it draws and the repaint it asks for, and a miss that does nothing.
+#include <algorithm>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "creaseway_fixture.h"
@@ -105,6 +107,64 @@ TEST_F(PicturesTest, EveryChoiceIsDrawnInItsCellUnderItsTickAndClearOfWhatCovers
                 EXPECT_LE(t.right, picture.width);
             }
     }
+}
+
+// The number tags and the labels of every picture: inside it, apart from
+// one another and clear of the None button of each question that shows it
+// (also where it stands raised above the question), so that no number or
+// word hides another.
+TEST(PictureLabelsTest, NumbersAndLabelsStandApartInsideThePictureAndClearOfNone) {
+    struct Box {
+        double left, top, right, bottom;
+        std::string what;
+    };
+    const std::regex tag(R"re(<use href="#tag" x="([\d.]+)" y="([\d.]+)"/>)re");
+    const std::regex label(
+        R"re(<rect x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" height="([\d.]+)" rx="3" fill="#fffdf8" opacity="0.88"/>)re");
+    int pictures = 0;
+    for (const char* family : {"palm.tsv", "digit.tsv"}) {
+        std::ifstream in(std::string(LF_CREASEWAY_FAMILIES) + "/" + family);
+        std::string line;
+        std::getline(in, line);
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::vector<std::string> fields;
+            std::istringstream cut(line);
+            for (std::string f; std::getline(cut, f, '\t');) fields.push_back(f);
+            ASSERT_EQ(fields.size(), 4u);
+            const int id = std::stoi(fields[0]), width = std::stoi(fields[1]);
+            SCOPED_TRACE("picture " + fields[0]);
+            ++pictures;
+            std::vector<Box> boxes;
+            for (std::sregex_iterator m(fields[3].begin(), fields[3].end(), tag), end; m != end; ++m) {
+                const double x = std::stod((*m)[1]), y = std::stod((*m)[2]);
+                boxes.push_back({x, y, x + 13, y + 13, "number at " + (*m)[1].str() + "," + (*m)[2].str()});
+            }
+            for (std::sregex_iterator m(fields[3].begin(), fields[3].end(), label), end; m != end; ++m) {
+                const double x = std::stod((*m)[1]), y = std::stod((*m)[2]);
+                boxes.push_back({x, y, x + std::stod((*m)[3]), y + std::stod((*m)[4]),
+                                 "label at " + (*m)[1].str() + "," + (*m)[2].str()});
+            }
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                const Box& a = boxes[i];
+                EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= width && a.bottom <= PictureHeight) << a.what;
+                for (size_t j = i + 1; j < boxes.size(); ++j) {
+                    const Box& b = boxes[j];
+                    EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                        << a.what << " and " << b.what;
+                }
+                for (const AnswerPicture& p : AnswerPictures) {
+                    if (p.bitmap != id || !p.hasNone) continue;
+                    // Where portrait has it, and raised above the question's band.
+                    for (const int noneY : {p.noneY, std::min(p.noneY, QuestionBandTop - 32)})
+                        EXPECT_FALSE(a.left < p.noneX + 54 && p.noneX < a.right && a.top < noneY + 32 &&
+                                     noneY < a.bottom)
+                            << a.what << " under the None button";
+                }
+            }
+        }
+    }
+    EXPECT_EQ(pictures, 63);
 }
 
 // The questionnaire on one question in mode 1, its picture painted.
