@@ -316,6 +316,48 @@ TEST_F(HitTableTest, NothingIsAnsweredInReadingModeOrOnTheSummary) {
     EXPECT_EQ(GetAnswer(29), 0);
 }
 
+// After a tap on the picture only the answer area is painted again; the
+// screen it leaves is the one a whole repaint draws, header and question
+// included, on every question (its first cell, then its None button).
+class PartialRepaintTest : public HitTableTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    void SetUp() override {
+        CreasewayTest::SetUp();
+        Start(GetParam());
+    }
+    std::vector<uint32_t> Screen() const {
+        std::vector<uint32_t> pixels;
+        const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) pixels.push_back(hl::Pixel(x, y));
+        return pixels;
+    }
+    // A tap at a logical point of the page; then the screen is painted whole.
+    void TapAndCompare(int x, int y) {
+        OnMainWindowTap(Main(), Device(x), Device(y));
+        ASSERT_EQ(AnswerAreaOnly, 1);
+        hl::RunUntilIdle();
+        const std::vector<uint32_t> partial = Screen();
+        Repaint();
+        EXPECT_TRUE(partial == Screen()) << "the partial repaint differs from a whole one";
+    }
+};
+
+TEST_P(PartialRepaintTest, AnAnswerRepaintsTheAreaAsAWholeRepaintDrawsIt) {
+    for (int slot = 1; slot <= QuestionCount; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        ShowQuestion(slot);
+        RECT rects[2];
+        AnswerCellRects(slot, 1, rects);
+        TapAndCompare(PictureOriginX + (rects[0].left + rects[0].right) / 2,
+                      PictureOriginY + (rects[0].top + rects[0].bottom) / 2);
+        if (AnswerPictures[slot - 1].hasNone) TapAndCompare(NoneButtonX + 27, NoneButtonY + 16);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PartialRepaintTest, ::testing::Values(kPortrait, kLandscape, kLargeSquare),
+                         ScreenCaseName);
+
 // Where the question stands over the picture's foot (landscape and square
 // screens), every None button stands above it, answers there and carries
 // its tick there.
