@@ -316,15 +316,20 @@ TEST_F(HitTableTest, NothingIsAnsweredInReadingModeOrOnTheSummary) {
     EXPECT_EQ(GetAnswer(29), 0);
 }
 
-// After a tap on the picture only the answer area is painted again; the
-// screen it leaves is the one a whole repaint draws, header and question
-// included, on every question (its first cell, then its None button).
-class PartialRepaintTest : public HitTableTest, public ::testing::WithParamInterface<ScreenCase> {
+// The same on another screen.
+class ScreenHitTableTest : public HitTableTest, public ::testing::WithParamInterface<ScreenCase> {
 protected:
     void SetUp() override {
         CreasewayTest::SetUp();
         Start(GetParam());
     }
+};
+
+// After a tap on the picture only the answer area is painted again; the
+// screen it leaves is the one a whole repaint draws, header and question
+// included, on every question (its first cell, then its None button).
+class PartialRepaintTest : public ScreenHitTableTest {
+protected:
     std::vector<uint32_t> Screen() const {
         std::vector<uint32_t> pixels;
         const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
@@ -361,12 +366,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, PartialRepaintTest, ::testing::Values(kPortrai
 // Where the question stands over the picture's foot (landscape and square
 // screens), every None button stands above it, answers there and carries
 // its tick there.
-class NoneAboveTheBandTest : public HitTableTest, public ::testing::WithParamInterface<ScreenCase> {
+class NoneAboveTheBandTest : public ScreenHitTableTest {
 protected:
-    void SetUp() override {
-        CreasewayTest::SetUp();
-        Start(GetParam());
-    }
     // Taps and pixels in logical units, as the page takes and draws them.
     RECT TapLogical(int x, int y) {
         OnMainWindowTap(Main(), Device(x), Device(y));
