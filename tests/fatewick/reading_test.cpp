@@ -1,6 +1,7 @@
 // A whole reading through the card side, as a person taps it: the card of
 // every position with its picture, label and icons, the icons' boxes, the
 // Card Details, the conclusion with its verdict, Back and on again, Finish.
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -352,6 +353,41 @@ TEST_F(FatewickTest, EveryCardPictureIsASceneOfItsOwn) {
             }
         EXPECT_GE(colours.size(), 12u) << "card " << card << " has hardly a drawing";
         EXPECT_TRUE(fields.insert(field).second) << "card " << card << " repeats another card";
+    }
+}
+
+// What a card's Card Details say its picture shows is there, where the scene
+// has it: a colour of the thing inside a small box of the picture (card
+// pixels, 120 x 212), within the shading of its smoothed edges.
+TEST_F(FatewickTest, ThePicturesShowWhatTheirDetailsDescribe) {
+    Start();
+    const auto Near = [](uint32_t a, uint32_t b) {
+        for (int shift : {16, 8, 0})
+            if (std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) > 24) return false;
+        return true;
+    };
+    constexpr uint32_t Skin = 0xF4D8B8, Steel = 0xC8D4E4, Water = 0x3D7FC4, Sun = 0xF0CF6A,
+                       Coat = 0xFFFFFF;
+    const struct {
+        int card;
+        const char* what;
+        uint32_t colour;
+        int left, top, right, bottom, least;
+    } sights[] = {
+        {1, "the hand from the cloud holds the cup by its stem", Skin, 54, 102, 62, 110, 6},
+        {34, "the six swords stand in the bow, down to the hull", Steel, 22, 108, 56, 119, 60},
+        {71, "the water runs from cup to cup over the robe", Water, 50, 112, 70, 124, 6},
+        {71, "the sun rises at the end of the path", Sun, 90, 114, 102, 126, 40},
+        {24, "the old man's two dogs stand at his feet", Coat, 8, 166, 56, 181, 150},
+        {40, "the knight's horse gallops, forelegs reaching out", Coat, 78, 152, 92, 172, 6},
+    };
+    for (const auto& s : sights) {
+        const BitmapPixels picture(CardPictureId(s.card));
+        ASSERT_EQ(picture.width, CardPictureWidth);
+        int n = 0;
+        for (int y = s.top; y < s.bottom; ++y)
+            for (int x = s.left; x < s.right; ++x) n += Near(picture.At(x, y), s.colour);
+        EXPECT_GE(n, s.least) << "card " << s.card << ": " << s.what;
     }
 }
 
