@@ -195,6 +195,14 @@ void TearDownPageControls(HWND window) {
     PageControlsCreated = 0;
 }
 
+// While a pop-up is open the up and down keys scroll its text, also when a
+// rotation has rebuilt the page's controls under it (the main page puts its
+// Simple radio in TextViewWindow).
+void KeepPopupTextView() {
+    if (PopupPage > 0 && PopupWindow && IsWindow(PopupWindow))
+        if (HWND view = GetDlgItem(PopupWindow, IdText1)) TextViewWindow = view;
+}
+
 void DestroyControls(HWND window, std::initializer_list<int> ids) {
     for (int id : ids) DestroyPageControl(window, id);
 }
@@ -284,6 +292,7 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
         TearDownPageControls(window);
         OnMainWindowSettingChange(window, wParam);
         OnMainWindowPaint(window);
+        KeepPopupTextView();
         return 0;
     default:
         // Paint, activation, focus, the keys, closing from the desktop (which

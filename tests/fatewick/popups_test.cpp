@@ -103,6 +103,10 @@ TEST_P(PopupTest, AnOpenPopupIsLaidOutForTheNewModeStaysInFrontAndItsOkWorks) {
         if (page == CardDetailsPopup) {
             EXPECT_EQ(RectOf(view).bottom - RectOf(view).top, ScaledY(Tall() ? 180 : 160));
         }
+        // The keys still scroll its text, not the controls rebuilt under it.
+        for (int i = 0; i < 3; ++i) hl::Key(VK_DOWN);
+        hl::RunUntilIdle();
+        EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), 3);
         // The button is drawn where it now is, on the screen and uncovered.
         EXPECT_EQ(Centre(ExpectedOk(page)), okFace);
 
