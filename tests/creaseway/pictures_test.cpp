@@ -93,7 +93,9 @@ TEST_F(PicturesTest, EveryChoiceIsDrawnInItsCellUnderItsTickAndClearOfWhatCovers
                 for (const RECT& t : ticks) underTick |= Inside(p, t.left, t.top, t.right, t.bottom);
                 EXPECT_TRUE(underTick);
                 if (picture.hasNone) {
-                    EXPECT_FALSE(Inside(p, picture.noneX, picture.noneY, picture.noneX + 53, picture.noneY + 31));
+                    // Where portrait has it, and raised above the question's band.
+                    for (const int noneY : {picture.noneY, std::min(picture.noneY, QuestionBandTop - 32)})
+                        EXPECT_FALSE(Inside(p, picture.noneX, noneY, picture.noneX + 53, noneY + 31));
                 }
                 EXPECT_LT(p.y, 205) << "under the question's band in landscape";
                 EXPECT_FALSE(p.y <= 8 && p.x > 132) << "under the buttons' row";
