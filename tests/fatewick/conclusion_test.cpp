@@ -2,7 +2,6 @@
 // adjustment held to the scale of 100, the verdict bands, and the page in
 // the screen modes.
 #include "fatewick_fixture.h"
-#include "picture_check.h"
 
 namespace fwtest {
 namespace {

@@ -7,7 +7,6 @@
 
 #include "fatewick_fixture.h"
 #include "gdi_private.h"
-#include "picture_check.h"
 
 namespace fwtest {
 namespace {
