@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -168,6 +169,11 @@ void HeadlessTest::StoreValue(LPCWSTR name, const std::vector<BYTE>& bytes, DWOR
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
 }
 
+float HeadlessTest::FloatAt(const std::vector<BYTE>& bytes, int offset) {
+    if (offset < 0 || size_t(offset) + 4 > bytes.size()) return -1.0f;
+    return ReadRecordFloat(bytes.data(), offset);
+}
+
 void HeadlessTest::DrawNow(const std::function<void(HDC)>& draw) {
     HDC dc = GetDC(MainWindow);
     draw(dc);
@@ -192,7 +198,22 @@ void ProgramTest::Launch() {
     ASSERT_EQ(StartPageNotPainted, 0);
 }
 
+void ProgramTest::Restart(const ScreenCase& screen) {
+    EXPECT_EQ(hl::UnansweredBoxes(), 0);
+    Start(screen);
+}
+
 void ProgramTest::TapAt(int x, int y) { hl::Tap(Device(x), Device(y)); }
+
+void ProgramTest::PressAt(int x, int y) {
+    hl::Down(Device(x), Device(y));
+    hl::RunUntilIdle();
+}
+
+void ProgramTest::LiftAt(int x, int y) {
+    hl::Up(Device(x), Device(y));
+    hl::RunUntilIdle();
+}
 
 HWND ProgramTest::Control(int id, HWND parent) const {
     if (!parent) parent = MainWindow;
@@ -231,6 +252,48 @@ void ProgramTest::Click(int id, HWND parent) {
     ASSERT_NE(control, nullptr) << "no control " << id;
     RECT r = RectOf(control);
     hl::Tap((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+}
+
+::testing::AssertionResult ProgramTest::ShowsText(LPCWSTR text, int height, int weight, uint32_t rgb,
+                                                  RECT logical, UINT format, RECT compare) {
+    if (compare.right <= compare.left) compare = logical;
+    const RECT device{Device(logical.left), Device(logical.top), Device(logical.right),
+                      Device(logical.bottom)};
+    const int width = device.right - device.left, tall = device.bottom - device.top;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateCompatibleBitmap(dc, width, tall);
+    HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+    RECT all{0, 0, width, tall};
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    FillRect(dc, &all, white);
+    DeleteObject(white);
+    LOGFONTW font{};
+    font.lfHeight = IsLargeMode() ? 2 * height - 1 : height;
+    font.lfWeight = weight;
+    std::u16string face = u"Tahoma";
+    std::copy(face.begin(), face.end(), font.lfFaceName);
+    HFONT handle = CreateFontIndirectW(&font);
+    HGDIOBJ previousFont = SelectObject(dc, handle);
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text, -1, &all, format | DT_WORDBREAK | DT_NOPREFIX);
+    int covered = 0, wrong = 0;
+    for (int y = Device(compare.top); y < Device(compare.bottom); ++y)
+        for (int x = Device(compare.left); x < Device(compare.right); ++x) {
+            const bool ink = GetPixel(dc, x - device.left, y - device.top) == RGB(0, 0, 0);
+            covered += ink;
+            if (ink != (hl::Pixel(x, y) == rgb)) ++wrong;
+        }
+    SelectObject(dc, previousFont);
+    DeleteObject(handle);
+    SelectObject(dc, previousBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    if (covered > 0 && wrong == 0) return ::testing::AssertionSuccess();
+    std::string narrow;
+    for (const char16_t* c = text; *c; ++c) narrow += char(*c);
+    return ::testing::AssertionFailure()
+           << "\"" << narrow << "\": " << wrong << " pixels differ, " << covered << " inked";
 }
 
 void ProgramTest::ShowPage(int page) {

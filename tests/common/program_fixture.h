@@ -112,6 +112,8 @@ protected:
     // The stored value of the program's key; empty when absent.
     std::vector<BYTE> StoredValue(LPCWSTR name);
     void StoreValue(LPCWSTR name, const std::vector<BYTE>& bytes, DWORD type = REG_BINARY);
+    // The float stored at a byte offset of a stored value (-1 past its end).
+    static float FloatAt(const std::vector<BYTE>& bytes, int offset);
 
     // Draws with a window DC of the main window (outside any paint).
     void DrawNow(const std::function<void(HDC)>& draw);
@@ -137,9 +139,13 @@ protected:
         Boot(screen);
         Launch();
     }
+    // The process ends (as a kill would) and starts again on the same registry.
+    void Restart(const ScreenCase& screen = kMode1);
 
-    // A tap at a logical point of the current page (doubled in the large modes).
+    // Stylus at a logical point of the current page (doubled in the large modes).
     void TapAt(int x, int y);
+    void PressAt(int x, int y);  // down, then idle
+    void LiftAt(int x, int y);   // up, then idle
     // A tap in the middle of a child control of `parent` (the main window by default).
     void Click(int id, HWND parent = nullptr);
     // The child control of `parent` with this id, or null.
@@ -159,6 +165,15 @@ protected:
 
     // The screen's pixel at a device point, 0xRRGGBB.
     uint32_t At(int x, int y) const { return hl::Pixel(x, y); }
+    // The pixel at a logical point (its top-left device pixel).
+    uint32_t AtLogical(int x, int y) const { return hl::Pixel(Device(x), Device(y)); }
+
+    // Whether the screen shows `text` as DrawWrappedText draws it in "Tahoma"
+    // of this height and weight into a logical rectangle: within `compare`
+    // (the whole rectangle by default), the pixels of the text's colour are
+    // exactly those the text covers.
+    ::testing::AssertionResult ShowsText(LPCWSTR text, int height, int weight, uint32_t rgb,
+                                         RECT logical, UINT format, RECT compare = RECT{});
 
     // Shows a page as the page machine does (controls created afresh) and paints it.
     void ShowPage(int page);

@@ -157,10 +157,7 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, SummaryTest, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& param) {
-                             std::string name;
-                             for (const char* p = param.param.name; *p; ++p)
-                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return name;
+                             return TestNameOf(param.param.name);
                          });
 
 TEST_F(InnerscopeTest, TheSummaryOfAnInvalidSelectionCountsNothingAsTaken) {
