@@ -230,6 +230,12 @@ int ProgramTest::CountControls(int id, HWND parent) const {
     return n;
 }
 
+int ProgramTest::CountWindows(const std::u16string& className) const {
+    int n = 0;
+    for (const lf::WindowSnapshot& w : hl::Windows()) n += w.className == className;
+    return n;
+}
+
 std::u16string ProgramTest::TextOf(HWND window) const {
     for (const lf::WindowSnapshot& w : hl::Windows())
         if (w.hwnd == window) return w.text;

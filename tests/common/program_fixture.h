@@ -151,6 +151,8 @@ protected:
     // The child control of `parent` with this id, or null.
     HWND Control(int id, HWND parent = nullptr) const;
     int CountControls(int id, HWND parent = nullptr) const;
+    // How many windows of this class there are.
+    int CountWindows(const std::u16string& className) const;
     std::u16string TextOf(HWND window) const;
     RECT RectOf(HWND window) const;  // screen pixels
     // Whether the button of the main window with this id is checked.
