@@ -215,6 +215,11 @@ void ProgramTest::LiftAt(int x, int y) {
     hl::RunUntilIdle();
 }
 
+void ProgramTest::Press(UINT vk) {
+    hl::Key(vk);
+    hl::RunUntilIdle();
+}
+
 HWND ProgramTest::Control(int id, HWND parent) const {
     if (!parent) parent = MainWindow;
     for (const lf::WindowSnapshot& w : hl::Windows())

@@ -146,6 +146,8 @@ protected:
     void TapAt(int x, int y);
     void PressAt(int x, int y);  // down, then idle
     void LiftAt(int x, int y);   // up, then idle
+    // A key, pressed and released, then the queue runs.
+    void Press(UINT vk);
     // A tap in the middle of a child control of `parent` (the main window by default).
     void Click(int id, HWND parent = nullptr);
     // The child control of `parent` with this id, or null.

@@ -32,7 +32,7 @@ protected:
         EXPECT_EQ(PageLayout.HomeY, 0);
         EXPECT_TRUE(BitmapAt(Large(386, 387), PageLayout.HomeX, 0, true));
     }
-    int Cut(int page) const { return Portrait() ? 0 : page >= 4 ? 70 : 40; }
+    int Cut(int page) const { return Tall() ? 0 : page >= 4 ? 70 : 40; }
 };
 
 TEST_P(CompatibilityTest, LeoWithAScorpioLoverFromTheChooserToTheOutcomeAndBack) {
@@ -178,7 +178,7 @@ TEST_P(CompatibilityTest, TheForecastOfLibraPageByPageAndItsSummary) {
     // The summary: four rows at the mode's spacing, and no text view.
     ASSERT_EQ(ReadingPage, 5);
     EXPECT_EQ(Control(IdText1), nullptr);
-    const int g = Portrait() ? 26 : 0;
+    const int g = Tall() ? 26 : 0;
     for (int row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);
         const Page& p = Pages[row];

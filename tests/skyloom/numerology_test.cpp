@@ -42,7 +42,7 @@ TEST_P(NumerologyTest, TheDateEntryHasItsThreeListsOnTheirFirstItems) {
         EXPECT_EQ(std::u16string(item), first[i]);
         SendMessageW(lists[i], CB_GETLBTEXT, WPARAM(counts[i] - 1), reinterpret_cast<LPARAM>(item));
         EXPECT_EQ(std::u16string(item), last[i]);
-        EXPECT_EQ(RectOf(lists[i]).top, ScaledY(186 - (Portrait() ? 0 : 30)));
+        EXPECT_EQ(RectOf(lists[i]).top, ScaledY(186 - (Tall() ? 0 : 30)));
     }
     EXPECT_EQ(RectOf(lists[0]).left, ScaledX(Shift() + 36));
     EXPECT_EQ(RectOf(lists[2]).left, ScaledX(Shift() + 152));
@@ -123,7 +123,7 @@ TEST_P(NumerologyTest, TwentySecondOfJuly1993TopicByTopic) {
                               u"Your Life path is the road you are traveling. It reveals the "
                               u"opportunities and challenges you will face in life:\r\n\r\n" +
                               LifePathText[5]);
-    ExpectViewAt(10, 67, 220 + 2 * Shift(), 203 - (Portrait() ? 0 : 40));
+    ExpectViewAt(10, 67, 220 + 2 * Shift(), 203 - (Tall() ? 0 : 40));
     Press(VK_RIGHT);
     EXPECT_EQ(NumerologySubPage, 1);
     TapBack();

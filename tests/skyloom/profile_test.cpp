@@ -20,7 +20,7 @@ protected:
     std::u16string Entry(int sign, int topic) const {
         return SignProfileText[(sign - 1) * 10 + topic - 1];
     }
-    int Cut(int topic) const { return Portrait() ? 0 : topic >= 6 && topic <= 9 ? 31 : 40; }
+    int Cut(int topic) const { return Tall() ? 0 : topic >= 6 && topic <= 9 ? 31 : 40; }
     void ExpectBand(int topic) const {
         if (topic >= 6 && topic <= 9)
             ExpectViewAt(10, 190, 220 + 2 * Shift(), 80 - Cut(topic));
@@ -169,7 +169,7 @@ TEST_P(ProfileTest, ASingleTopicStartsWithItsIntroductionAndDoesNotPage) {
     EXPECT_EQ(ReadingPage, 5);
     // The back button: in the grey bar in the portrait modes, alone at the top
     // right in the others; it leaves at once.
-    if (Portrait()) {
+    if (Tall()) {
         EXPECT_EQ(PageLayout.HomeX, 15);
         EXPECT_EQ(PageLayout.HomeY, 288);
     } else {

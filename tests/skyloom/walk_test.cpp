@@ -28,7 +28,7 @@ protected:
         case 3: return {l.NextX + Pick(0, 32), l.NextY + Pick(0, 28)};
         case 4: return {l.PrevX + Pick(0, 32), l.PrevY + Pick(0, 28)};
         case 5: return {2 * (Shift() + 111) + Pick(0, 18), Pick(0, 17)};
-        default: return {Pick(0, IsLandscapeMode() ? 319 : 239), Pick(0, Portrait() ? 319 : 239)};
+        default: return {Pick(0, IsLandscapeMode() ? 319 : 239), Pick(0, Tall() ? 319 : 239)};
         }
     }
 
