@@ -1,8 +1,5 @@
 #include "shell_fixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -37,8 +34,6 @@ std::map<int, uint32_t> ReadColours() {
     return colours;
 }
 
-int g_run = 0;
-
 }  // namespace
 
 uint32_t BitmapColour(int id) {
@@ -47,8 +42,6 @@ uint32_t BitmapColour(int id) {
     if (it == colours.end()) ADD_FAILURE() << "no test bitmap " << id;
     return it == colours.end() ? 0 : it->second;
 }
-
-uint32_t Rgb(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
 
 const ShellParameters& ProgramByKind(ProgramKind kind) {
     switch (kind) {
@@ -64,22 +57,9 @@ const char* ProgramName(ProgramKind kind) {
     return names[kind];
 }
 
-void ShellTest::SetUp() {
-    dataDir_ = (std::filesystem::temp_directory_path() /
-                ("shell_tests_" + std::to_string(getpid()) + "_" + std::to_string(++g_run)))
-                   .string();
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-}
-
 void ShellTest::TearDown() {
-    // A box that came with no queued answer is a fault of the flow under test.
-    EXPECT_EQ(hl::UnansweredBoxes(), 0) << "a message box came with no queued answer";
     TestPainter = nullptr;
-    lf::registry::ClearFailures();
-    hl::Start({.width = 240, .height = 320, .dataDir = dataDir_});  // drops every window
-    ResetShell();
-    std::filesystem::remove_all(dataDir_);
+    HeadlessTest::TearDown();
 }
 
 void ShellTest::Boot(const ShellParameters& program, int width, int height, int dpi) {
@@ -88,10 +68,8 @@ void ShellTest::Boot(const ShellParameters& program, int width, int height, int 
     hl::Start({.width = width, .height = height, .dpi = dpi, .dataDir = dataDir_,
                .programName = "shelltest"});
     program_ = program;
-    // A class and title of this test process alone.
-    std::string tag = "-" + std::to_string(getpid());
-    className_ = std::u16string(program.className) + std::u16string(tag.begin(), tag.end());
-    title_ = std::u16string(program.windowTitle) + std::u16string(tag.begin(), tag.end());
+    className_ = OfThisProcess(program.className);
+    title_ = OfThisProcess(program.windowTitle);
     program_.className = className_.c_str();
     program_.windowTitle = title_.c_str();
     pages_ = {{kMenuPage, PaintTestMenu}, {kDrawPage, PaintTestPage}};
@@ -123,35 +101,6 @@ void ShellTest::ShowPage(int page) {
     PageControlsCreated = 0;
     InvalidateRect(MainWindow, nullptr, TRUE);
     hl::RunUntilIdle();
-}
-
-std::vector<BYTE> ShellTest::StoredValue(LPCWSTR name) {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, Program->registryKeyPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
-        return {};
-    std::vector<BYTE> bytes(4096);
-    DWORD type = 0, size = DWORD(bytes.size());
-    LONG rc = RegQueryValueExW(key, name, nullptr, &type, bytes.data(), &size);
-    RegCloseKey(key);
-    if (rc != ERROR_SUCCESS) return {};
-    bytes.resize(size);
-    return bytes;
-}
-
-void ShellTest::StoreValue(LPCWSTR name, const std::vector<BYTE>& bytes, DWORD type) {
-    HKEY key = nullptr;
-    DWORD disposition = 0;
-    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, Program->registryKeyPath, 0, nullptr, 0,
-                              KEY_ALL_ACCESS, nullptr, &key, &disposition),
-              ERROR_SUCCESS);
-    ASSERT_EQ(RegSetValueExW(key, name, 0, type, bytes.data(), DWORD(bytes.size())), ERROR_SUCCESS);
-    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
-}
-
-void ShellTest::DrawNow(const std::function<void(HDC)>& draw) {
-    HDC dc = GetDC(MainWindow);
-    draw(dc);
-    ReleaseDC(MainWindow, dc);
 }
 
 void ShellTest::Blank(uint32_t rgb) {

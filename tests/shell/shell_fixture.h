@@ -1,8 +1,8 @@
-// The shell's test fixture: a fresh platform on the headless host with one
-// of the four programs' parameters installed (under a window class of this
-// test process, so that no other running copy is ever found), a registry of
-// its own, and a small test page table where a test needs a page the shell
-// does not own.
+// The shell's test fixture: the shared headless test (a registry of its own
+// for each test) with one of the four programs' parameters installed under a
+// window class and title of this test process, so that no other running copy
+// is ever found, and a small test page table where a test needs a page the
+// shell does not own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,16 +16,15 @@
 #include "creaseway.h"
 #include "fatewick.h"
 #include "innerscope.h"
-#include "lumenfold/headless.h"
-#include "registry.h"
-#include "shell.h"
+#include "program_fixture.h"
 #include "skyloom.h"
 
 namespace shelltest {
 
 namespace hl = lf::headless;
 
-inline const HINSTANCE kInstance = reinterpret_cast<HINSTANCE>(uintptr_t(1));
+using lftest::kInstance;
+using lftest::Rgb;
 
 // The page numbers of the test page table.
 constexpr int kMenuPage = 0;   // clears StartPageNotPainted, like every program's main menu
@@ -40,15 +39,13 @@ uint32_t BitmapColour(int id);
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 
-// 0xRRGGBB of three components.
-uint32_t Rgb(int r, int g, int b);
-
 const ShellParameters& ProgramByKind(ProgramKind kind);
 const char* ProgramName(ProgramKind kind);
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public lftest::HeadlessTest {
 protected:
-    void SetUp() override;
+    ShellTest() : HeadlessTest("shell") {}
+
     void TearDown() override;
 
     // A fresh process: the platform on a screen of this size (dpi 0: the
@@ -63,17 +60,8 @@ protected:
     // Switches to a page as the programs' handlers do, and paints it.
     void ShowPage(int page);
 
-    // The stored value of the program's key; empty when absent.
-    std::vector<BYTE> StoredValue(LPCWSTR name);
-    void StoreValue(LPCWSTR name, const std::vector<BYTE>& bytes, DWORD type = REG_BINARY);
-
-    // Draws with a window DC of the main window (outside any paint).
-    void DrawNow(const std::function<void(HDC)>& draw);
     // Fills the whole screen with one colour through the main window's DC.
     void Blank(uint32_t rgb);
-
-    HWND Main() const { return MainWindow; }
-    std::string dataDir_;
 
 private:
     ShellParameters program_{};
