@@ -49,17 +49,6 @@ void StoreResultsLayout() {
     PageLayout.LandscapeShift = s;
 }
 
-// Copies a tile bitmap `count` times down from a device point, without gaps.
-void TileColumn(HDC dc, int bitmapId, int width, int height, int x, int y, int count) {
-    HBITMAP tile = LoadBitmapW(AppInstance, MAKEINTRESOURCEW(bitmapId));
-    TileDC = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(TileDC, tile);
-    for (int k = 0; k < count; ++k) BitBlt(dc, x, y + height * k, width, height, TileDC, 0, 0, SRCCOPY);
-    SelectObject(TileDC, previous);
-    DeleteObject(tile);
-    DeleteDC(TileDC);
-    TileDC = nullptr;
-}
 
 // The background: side bars in landscape, the top strip, the tiles and the
 // bottom strip, all in device pixels.

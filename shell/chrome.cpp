@@ -59,17 +59,6 @@ void DrawBanner(HDC dc) {
 
 int TextLength(LPCWSTR text) { return text ? lstrlenW(text) : 0; }
 
-// Copies a tile bitmap n times down one column (device pixels).
-void TileColumn(HDC dc, int bitmapId, int width, int height, int x, int y, int count) {
-    HBITMAP bitmap = LoadBitmapW(AppInstance, MAKEINTRESOURCEW(bitmapId));
-    TileDC = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(TileDC, bitmap);
-    for (int k = 0; k < count; ++k) BitBlt(dc, x, y + height * k, width, height, TileDC, 0, 0, SRCCOPY);
-    SelectObject(TileDC, previous);
-    DeleteObject(bitmap);
-    DeleteDC(TileDC);
-    TileDC = nullptr;
-}
 
 }  // namespace
 

@@ -86,6 +86,17 @@ void StretchBitmap(HDC dc, int bitmapId, int sourceWidth, int sourceHeight, int 
     });
 }
 
+void TileColumn(HDC dc, int bitmapId, int width, int height, int x, int y, int count) {
+    HBITMAP tile = LoadBitmapW(AppInstance, MAKEINTRESOURCEW(bitmapId));
+    TileDC = CreateCompatibleDC(dc);
+    HGDIOBJ previous = SelectObject(TileDC, tile);
+    for (int k = 0; k < count; ++k) BitBlt(dc, x, y + height * k, width, height, TileDC, 0, 0, SRCCOPY);
+    SelectObject(TileDC, previous);
+    DeleteObject(tile);
+    DeleteDC(TileDC);
+    TileDC = nullptr;
+}
+
 void DrawTransparentBitmap(HDC dc, int bitmapId, int width, int height, int x, int y,
                            int keyRed, int keyGreen, int keyBlue) {
     WithBitmap(dc, bitmapId, [&](HDC memory, HBITMAP) {

@@ -94,27 +94,15 @@ void DestroyProfileSetupControls(HWND window) {
     for (int f = 0; f < 6; ++f) DestroyPageControl(window, IdText1 + f);
 }
 
-// Copies `count` rows of a 32-pixel strip bitmap down from (x, y), device pixels.
-void DrawStripRows(HDC dc, int bitmapId, int x, int y, int width, int count) {
-    HBITMAP bitmap = LoadBitmapW(AppInstance, MAKEINTRESOURCEW(bitmapId));
-    TileDC = CreateCompatibleDC(dc);
-    HGDIOBJ previous = SelectObject(TileDC, bitmap);
-    for (int k = 0; k < count; ++k) BitBlt(dc, x, y + 32 * k, width, 32, TileDC, 0, 0, SRCCOPY);
-    SelectObject(TileDC, previous);
-    DeleteObject(bitmap);
-    DeleteDC(TileDC);
-    TileDC = nullptr;
-}
-
 void DrawSetupBackground(HDC dc) {
     switch (Program->setupBackground) {
     case SetupBannerRows:
         if (IsLargeMode()) {
-            DrawStripRows(dc, 326, 0, PanelHeight, 640, 8);
-            if (ScreenMode == 4) DrawStripRows(dc, 326, 480, 0, 640, 15);
+            TileColumn(dc, 326, 640, 32, 0, PanelHeight, 8);
+            if (ScreenMode == 4) TileColumn(dc, 326, 640, 32, 480, 0, 15);
         } else {
-            DrawStripRows(dc, 326, 0, PanelHeight, 240, 4);
-            if (ScreenMode == 2) DrawStripRows(dc, 326, 240, 0, 240, 8);
+            TileColumn(dc, 326, 240, 32, 0, PanelHeight, 4);
+            if (ScreenMode == 2) TileColumn(dc, 326, 240, 32, 240, 0, 8);
         }
         break;
     case SetupPalmPicture:

@@ -215,6 +215,9 @@ void StretchBitmapPart(HDC dc, int bitmapId, int sourceWidth, int sourceHeight, 
 // Device pixels throughout: nothing is doubled.
 void StretchBitmap(HDC dc, int bitmapId, int sourceWidth, int sourceHeight, int x, int y,
                    int width, int height);
+// Copies a tile bitmap `count` times down one column from (x, y), without
+// gaps, through TileDC; device pixels throughout.
+void TileColumn(HDC dc, int bitmapId, int width, int height, int x, int y, int count);
 void DrawTransparentBitmap(HDC dc, int bitmapId, int width, int height, int x, int y,
                            int keyRed, int keyGreen, int keyBlue);
 void DrawWrappedText(HDC dc, LPCWSTR text, int red, int green, int blue, int backRed,
