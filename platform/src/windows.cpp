@@ -931,6 +931,10 @@ HWND SetFocus(HWND hwnd) {
         Activate(top, WA_ACTIVE);
         if (!W(hwnd)) return old;
         if (g_focus == hwnd) return old;
+        // Its activation handler put another window in front: the focus
+        // stays in the active window, as on the desktop.
+        Window* tw = W(top);
+        if (g_active != top && tw && !(tw->exStyle & WS_EX_NOACTIVATE)) return nullptr;
         old = g_focus && W(g_focus) ? g_focus : nullptr;
     }
     g_focus = hwnd;
