@@ -13,6 +13,7 @@ WCHAR TextBuffer[TextBufferSize]{};
 WCHAR ResultTextBuffer[TextBufferSize]{};
 PageLayoutRecord PageLayout{};
 int PaintDepth = 0;
+HWND PageViewBehindPopup = nullptr;
 
 namespace {
 
@@ -40,14 +41,37 @@ bool IsOrInside(HWND child, HWND window) {
 
 HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }
 
+bool PopupOpen() { return PopupPage != 0 && PopupWindow && IsWindow(PopupWindow); }
+
+// While a pop-up with a text view is open, its view is the one the keys
+// scroll, whatever a page painted under it put in TextViewWindow; `shown` is
+// what the page had there, which it gets back when the pop-up closes.
+void KeepPopupTextView(HWND shown) {
+    HWND view = PopupOpen() ? GetDlgItem(PopupWindow, IdText1) : nullptr;
+    if (!view) return;
+    if (shown && shown != view && IsWindow(shown) && !IsOrInside(shown, PopupWindow))
+        PageViewBehindPopup = shown;
+    TextViewWindow = view;
+}
+
 }  // namespace
 
 void OnMainWindowPaint(HWND window) {
     Dispatch(window, Program->pages, Program->pageCount, CurrentPage);
+    KeepPopupTextView(TextViewWindow);
 }
 
 void OnPopupPaint(HWND popup) {
+    const HWND shown = TextViewWindow;
     Dispatch(popup, Program->popups, Program->popupCount, PopupPage);
+    if (popup == PopupWindow) KeepPopupTextView(shown);
+}
+
+void KeepPopupInFront() {
+    if (!PopupOpen() || !IsWindowVisible(PopupWindow) || !IsWindowEnabled(PopupWindow)) return;
+    // Activation raises it and gives it the focus.
+    ShowWindow(PopupWindow, SW_SHOWNORMAL);
+    KeepPopupTextView(TextViewWindow);
 }
 
 ATOM RegisterPopupWindowClass(HINSTANCE instance, LPCWSTR className) {
@@ -88,7 +112,6 @@ void MovePopupWindow(int x, int y, int width, int height) {
     MoveWindow(PopupWindow, ScaledX(x), ScaledY(y), ScaledX(width), ScaledY(height), TRUE);
     // The panel is drawn to PanelHeight: all of it repaints.
     InvalidateRect(PopupWindow, nullptr, FALSE);
-    ShowWindow(PopupWindow, SW_SHOWNORMAL);
 }
 
 void ClosePopupWindow(HWND popup) {
@@ -129,7 +152,12 @@ LRESULT PopupWindowProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_CREATE:
         return 0;
     case WM_DESTROY:
-        if (TextViewWindow && IsOrInside(TextViewWindow, popup)) TextViewWindow = nullptr;
+        // The keys go back to the page's view, when it still stands.
+        if (TextViewWindow && IsOrInside(TextViewWindow, popup)) {
+            const HWND page = PageViewBehindPopup;
+            TextViewWindow = page && IsWindow(page) && IsOrInside(page, MainWindow) ? page : nullptr;
+        }
+        PageViewBehindPopup = nullptr;
         return 0;
     case WM_LBUTTONDOWN:
         OnPopupTap(popup, LOWORD(lParam), HIWORD(lParam));
@@ -160,6 +188,7 @@ void DestroyPageControl(HWND parent, int id) {
     HWND control = GetDlgItem(parent, id);
     if (!control) return;
     if (TextViewWindow && IsOrInside(TextViewWindow, control)) TextViewWindow = nullptr;
+    if (PageViewBehindPopup && IsOrInside(PageViewBehindPopup, control)) PageViewBehindPopup = nullptr;
     DestroyWindow(control);
 }
 

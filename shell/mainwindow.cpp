@@ -6,7 +6,9 @@ BYTE FocusLost = 0;
 BYTE StartPageNotPainted = 1;
 
 void EnterFullScreen(HWND window) {
-    SetForegroundWindow(window);
+    // While a message box is up the window is disabled, and the box keeps
+    // the foreground.
+    if (IsWindowEnabled(window)) SetForegroundWindow(window);
     SHFullScreen(window, 42);
     // Fitted to the screen, never grown past it.
     MoveWindow(window, 0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), TRUE);
@@ -18,7 +20,14 @@ void OnMainWindowActivate(HWND window, WPARAM wParam) {
     // Only a window that comes back to the front takes the foreground again;
     // taking it while being deactivated would fight the window that is
     // coming up (a message box or the pop-up).
-    if (FocusLost && LOWORD(wParam) != WA_INACTIVE) EnterFullScreen(window);
+    if (LOWORD(wParam) != WA_INACTIVE) {
+        if (FocusLost) EnterFullScreen(window);
+        // Whatever brought the main window forward (a tap on the page or on
+        // one of its controls, a closed message box, a settings change), an
+        // open pop-up goes in front of it again.  The pop-up's activation
+        // only deactivates this window, so this runs once.
+        KeepPopupInFront();
+    }
     OnMainWindowPaint(window);
 }
 
@@ -26,11 +35,11 @@ void OnMainWindowSettingChange(HWND window, WPARAM wParam) {
     if (wParam == SPI_SETSIPINFO) return;
     if (Program->hasPrefs && CurrentPage == 2) RebuildProfileSetupControls(window);
     EnterFullScreen(window);
-    // Full screen brought the main window to the front: an open pop-up goes
-    // to its place in the new mode and in front again.
-    if (PopupPage != 0 && Program->placePopup && PopupWindow && IsWindow(PopupWindow)) {
+    // An open pop-up goes to its place in the new mode, in front.
+    if (PopupPage != 0 && PopupWindow && IsWindow(PopupWindow)) {
         ReclassifyScreen();
-        Program->placePopup();
+        if (Program->placePopup) Program->placePopup();
+        KeepPopupInFront();
     }
 }
 

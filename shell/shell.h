@@ -92,8 +92,8 @@ struct ShellParameters {
     int popupOkId;             // the pop-up's OK button
     bool popupShellCalls;      // the pop-up forwards activation and settings to the shell library
     // Places the open pop-up (PopupPage) for the current screen mode with
-    // MovePopupWindow; called after a settings change.  Null: the pop-up
-    // stays where it is, behind the main window.
+    // MovePopupWindow; called after a settings change, before the shell
+    // brings the pop-up in front again.  Null: it stays where it is.
     void (*placePopup)();
     // Chrome
     FramePanelBitmapSet panelSmall, panelLarge;
@@ -290,7 +290,7 @@ ATOM RegisterPopupWindowClass(HINSTANCE instance, LPCWSTR className);
 // PopupSubState go back to 0 and it returns 0.
 int CreatePopupWindow(HINSTANCE instance, int x, int y, int width, int height);
 // Moves the open pop-up to a new logical position and size (its panel height
-// follows) and brings it to the front; its next paint lays out its controls.
+// follows); its next paint lays out its controls.
 void MovePopupWindow(int x, int y, int width, int height);
 LRESULT PopupWindowProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam);
 void OnPopupTap(HWND popup, int x, int y);
@@ -311,11 +311,14 @@ void ScrollTextView(WPARAM key);
 void EnterFullScreen(HWND window);
 // WM_ACTIVATE: nothing before the main menu was painted; otherwise re-enter
 // full screen when the window comes back after a focus loss, then repaint
-// the current page.
+// the current page.  An open pop-up stays in front of the main window: when
+// the main window comes forward the pop-up is brought in front of it again,
+// with the focus, and its text view keeps the up and down keys (unless a
+// message box is up, which stays in front of both).
 void OnMainWindowActivate(HWND window, WPARAM wParam);
 // WM_WININICHANGE: the input panel (224) changes nothing; any other change
-// rebuilds the shell's own page controls for the new layout and re-enters
-// full screen.
+// rebuilds the shell's own page controls for the new layout, re-enters full
+// screen, and places an open pop-up for the new mode in front.
 void OnMainWindowSettingChange(HWND window, WPARAM wParam);
 // WM_CLOSE from the desktop: the records are saved as the exit box saves
 // them, then the window is destroyed (WM_DESTROY ends the program).

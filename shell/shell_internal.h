@@ -10,3 +10,11 @@ extern bool RegistryFailureReported;
 
 // The fonts CreatePageFont replaced, freed when the outermost paint ends.
 void ClearRetiredFonts();
+
+// The page's view that an open pop-up's view took the keys from; it has them
+// back when the pop-up closes.
+extern HWND PageViewBehindPopup;
+// An open pop-up comes in front of the main window with the focus, and its
+// view takes the keys.  Nothing while a message box is up (the box has
+// disabled both windows): the box stays in front of them.
+void KeepPopupInFront();

@@ -103,7 +103,7 @@ void ResetShell() {
     TileDC = nullptr;
     PanelHeight = 0;
     CurrentPage = PopupPage = PopupSubState = PageControlsCreated = 0;
-    PopupWindow = TextViewWindow = nullptr;
+    PopupWindow = TextViewWindow = PageViewBehindPopup = nullptr;
     PopupActivateInfo = SHACTIVATEINFO{};
     std::memset(TextBuffer, 0, sizeof TextBuffer);
     std::memset(ResultTextBuffer, 0, sizeof ResultTextBuffer);

@@ -236,6 +236,152 @@ TEST_F(PopupTest, ATapOnTheMainWindowShowsThePopupAgainFirst) {
     EXPECT_EQ(PopupPage, 11);
 }
 
+// Whatever brings the main window forward leaves an open pop-up in front of
+// it with the focus, and the up and down keys scroll the pop-up's view, not
+// the page's.  The test page has a button and a read-only view at the right
+// of the landscape screen, where the 240-wide pop-up leaves them bare.
+class PopupInFrontTest : public PopupTest {
+protected:
+    static constexpr int kPageButton = 1398, kPageView = 1397;  // no program handles them
+
+    static LPCWSTR Lines() {
+        static std::u16string text;
+        text.clear();
+        for (int i = 1; i <= 40; ++i) text += u"line\r\n";
+        StringCchCopyW(TextBuffer, TextBufferSize, text.c_str());
+        return TextBuffer;
+    }
+    static HMENU Id(int id) { return reinterpret_cast<HMENU>(uintptr_t(id)); }
+
+    void Open(ProgramKind kind) {
+        LaunchOn(ProgramByKind(kind), kMenuPage, 320, 240);
+        TestPainter = [](HWND window, HDC dc) {
+            if (window == PopupWindow) {
+                PaintInfoPopup(window, dc, u"Information:", Lines);
+                return;
+            }
+            if (PageControlsCreated) return;
+            CreateWindowExW(0, u"button", u"Page", WS_CHILD | WS_VISIBLE, 250, 10, 60, 24, window,
+                            Id(kPageButton), AppInstance, nullptr);
+            TextViewWindow = CreateWindowExW(
+                0, u"EDIT", Lines(), WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_READONLY | ES_MULTILINE, 250,
+                50, 60, 180, window, Id(kPageView), AppInstance, nullptr);
+            TextBuffer[0] = 0;
+            PageControlsCreated = 1;
+        };
+        ShowPage(kDrawPage);
+        pageView_ = GetDlgItem(Main(), kPageView);
+        ASSERT_NE(pageView_, nullptr);
+        PopupPage = kDrawPage;
+        PopupSubState = 0;
+        ASSERT_EQ(CreatePopupWindow(AppInstance, 0, 0, 240, 240), 1);
+        hl::RunUntilIdle();
+        popup_ = PopupWindow;
+        view_ = GetDlgItem(popup_, IdText1);
+        ASSERT_NE(view_, nullptr);
+    }
+
+    static HWND Front() {
+        for (const lf::WindowSnapshot& w : hl::Windows())
+            if (w.depth == 0 && w.visible) return w.hwnd;
+        return nullptr;
+    }
+    static int FirstLine(HWND view) { return int(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0)); }
+
+    // The pop-up is in front and active with the focus; down and up scroll
+    // its view one line each way, and the page's view not at all.
+    void ExpectInFrontWithTheKeys(const char* after) {
+        SCOPED_TRACE(after);
+        EXPECT_EQ(PopupWindow, popup_);
+        EXPECT_EQ(Front(), popup_);
+        EXPECT_EQ(GetActiveWindow(), popup_);
+        HWND focus = GetFocus();
+        EXPECT_TRUE(focus == popup_ || (focus && GetParent(focus) == popup_));
+        EXPECT_EQ(TextViewWindow, view_);
+        const int line = FirstLine(view_);
+        hl::Key(VK_DOWN);
+        hl::RunUntilIdle();
+        EXPECT_EQ(FirstLine(view_), line + 1);
+        hl::Key(VK_UP);
+        hl::RunUntilIdle();
+        EXPECT_EQ(FirstLine(view_), line);
+        EXPECT_EQ(FirstLine(pageView_), 0);
+    }
+
+    HWND popup_ = nullptr, view_ = nullptr, pageView_ = nullptr;
+};
+
+TEST_F(PopupInFrontTest, WhateverBringsTheMainWindowForwardLeavesThePopupInFrontWithItsKeys) {
+    struct Case {
+        ProgramKind kind;
+        int tallTop;  // where the program's own geometry places the pop-up in portrait
+    } cases[] = {{ProgramInnerscope, 80}, {ProgramCreaseway, 38}, {ProgramFatewick, 80}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ProgramName(c.kind));
+        Open(c.kind);
+        ExpectInFrontWithTheKeys("opening");
+
+        hl::Tap(280, 42);  // the page, between its button and its view
+        ExpectInFrontWithTheKeys("a tap on the page");
+        hl::Tap(280, 22);
+        ExpectInFrontWithTheKeys("a tap on the page's button");
+        hl::Tap(280, 120);
+        ExpectInFrontWithTheKeys("a tap on the page's view");
+        SetForegroundWindow(Main());
+        hl::RunUntilIdle();
+        ExpectInFrontWithTheKeys("activation");
+        hl::QueueAnswer(IDOK);
+        MessageBoxW(Main(), u"Note", u"Note", MB_OK);
+        hl::RunUntilIdle();
+        ExpectInFrontWithTheKeys("a closed message box");
+        // The page builds its controls again under the pop-up, a new view among them.
+        DestroyPageControl(Main(), kPageButton);
+        DestroyPageControl(Main(), kPageView);
+        ShowPage(kDrawPage);
+        pageView_ = GetDlgItem(Main(), kPageView);
+        ASSERT_NE(pageView_, nullptr);
+        ExpectInFrontWithTheKeys("a new page view under it");
+
+        // A rotation while a box is up (both windows disabled under it): the
+        // box stays in front of both, and keeps the keys, until it closes.
+        int paints = 0, boxInFront = 0;
+        TestPainter = [&, painter = TestPainter](HWND window, HDC dc) {
+            painter(window, dc);
+            auto box = hl::FindByClass(u"MessageBox");
+            if (window != Main() || !box || IsWindowEnabled(Main())) return;
+            ++paints;
+            boxInFront += Front() == box->hwnd && GetActiveWindow() == box->hwnd;
+        };
+        hl::Rotate();
+        hl::QueueAnswer(IDOK);
+        MessageBoxW(Main(), u"Note", u"Note", MB_OK);
+        hl::RunUntilIdle();
+        ASSERT_EQ(ScreenMode, 1);
+        EXPECT_GT(paints, 0);
+        EXPECT_EQ(boxInFront, paints);
+        EXPECT_TRUE(SameRect(ScreenRect(popup_), Rect(0, c.tallTop, 240, 240))) << RectText(ScreenRect(popup_));
+        ExpectInFrontWithTheKeys("a rotation under a box");
+
+        hl::Rotate();
+        hl::RunUntilIdle();
+        ASSERT_EQ(ScreenMode, 2);
+        EXPECT_TRUE(SameRect(ScreenRect(popup_), Rect(0, 0, 240, 240))) << RectText(ScreenRect(popup_));
+        ExpectInFrontWithTheKeys("a rotation");
+
+        // Closed, the keys scroll the page's view again.
+        auto ok = hl::FindByText(u"OK");
+        ASSERT_TRUE(ok);
+        hl::Tap((ok->screenRect.left + ok->screenRect.right) / 2, (ok->screenRect.top + ok->screenRect.bottom) / 2);
+        EXPECT_EQ(PopupPage, 0);
+        EXPECT_FALSE(IsWindow(popup_));
+        EXPECT_EQ(Front(), Main());
+        EXPECT_EQ(TextViewWindow, pageView_);
+        hl::Key(VK_DOWN);
+        hl::RunUntilIdle();
+        EXPECT_EQ(FirstLine(pageView_), 1);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The main window's shared rules
 // ---------------------------------------------------------------------------
