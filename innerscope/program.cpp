@@ -198,12 +198,10 @@ void OnMainWindowTap(HWND window, int x, int y) {
         x /= 2;
         y /= 2;
     }
-    // While a pop-up is open a press only brings it to the front: no page
+    // While a pop-up is open a press only brings it to the front (the shell
+    // brought it back when the press brought this window forward): no page
     // acts under it, so no second pop-up can open over the first.
-    if (PopupPage != 0) {
-        ShowWindow(PopupWindow, SW_SHOWNORMAL);
-        return;
-    }
+    if (PopupPage != 0) return;
     switch (CurrentPage) {
     case MainMenuPage:
         OnMainMenuTap(window, x, y);
@@ -252,10 +250,7 @@ int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case TestResultPage:
         // The page's buttons act only while no pop-up is open over it.
-        if (PopupPage != 0)
-            ShowWindow(PopupWindow, SW_SHOWNORMAL);
-        else
-            OnTestResultCommand(window, id);
+        if (PopupPage == 0) OnTestResultCommand(window, id);
         break;
     default:
         break;
