@@ -58,10 +58,6 @@ bool InQuestionButton(int x, int y, int left, int top) {
     return Inside(x, y, left, top, left + 32, top + height);
 }
 
-void KeepPopupInFront() {
-    if (PopupPage > 0 && PopupWindow && IsWindow(PopupWindow)) ShowWindow(PopupWindow, SW_SHOWNORMAL);
-}
-
 void DestroyReadingView(HWND window) {
     DestroyPageControl(window, IdText1);
     ReadingViewCreated = 0;
@@ -142,7 +138,7 @@ void TearDownPageControls(HWND window) {
 int InformationPopupTop() { return ScreenMode == 1 || ScreenMode == 3 ? 38 : 0; }
 
 // After a rotation the open pop-up goes where an opening in the new mode
-// would put it, in front of the page.
+// would put it.
 void PlaceInformationPopup() { MovePopupWindow(0, InformationPopupTop(), 240, 240); }
 
 }  // namespace
@@ -238,21 +234,9 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_LBUTTONDOWN:
         OnMainWindowTap(window, LOWORD(lParam), HIWORD(lParam));
         return 0;
-    case WM_COMMAND: {
-        const int handled = OnMainWindowCommand(window, message, wParam, lParam);
-        // The click on a page's control brought the main window to the front:
-        // an open pop-up stays in front of it, whatever page follows.
-        KeepPopupInFront();
-        if (handled == 0) return 0;
+    case WM_COMMAND:
+        if (OnMainWindowCommand(window, message, wParam, lParam) == 0) return 0;
         return DefWindowProcW(window, message, wParam, lParam);
-    }
-    case WM_ACTIVATE:
-        DefMainWindowProc(window, message, wParam, lParam);
-        // The main window came to the front while the pop-up is open (a tap
-        // on the page's reading view, a closed message box): the pop-up goes
-        // in front again, as for a tap on the page itself.
-        if (LOWORD(wParam) != WA_INACTIVE) KeepPopupInFront();
-        return 0;
     case WM_WININICHANGE:
         if (wParam == SPI_SETSIPINFO) return 0;
         TearDownPageControls(window);
@@ -271,8 +255,8 @@ void OnMainWindowTap(HWND window, int x, int y) {
         x /= 2;
         y /= 2;
     }
-    // The pop-up is brought to the front; the tap still works on the page.
-    KeepPopupInFront();
+    // An open pop-up is in front again (the shell brought it back when the
+    // press brought this window forward); the tap still works on the page.
     switch (CurrentPage) {
     case MainMenuPage:
         OnMainMenuTap(window, x, y);
