@@ -195,14 +195,6 @@ void TearDownPageControls(HWND window) {
     PageControlsCreated = 0;
 }
 
-// While a pop-up is open the up and down keys scroll its text, also when a
-// rotation has rebuilt the page's controls under it (the main page puts its
-// Simple radio in TextViewWindow).
-void KeepPopupTextView() {
-    if (PopupPage > 0 && PopupWindow && IsWindow(PopupWindow))
-        if (HWND view = GetDlgItem(PopupWindow, IdText1)) TextViewWindow = view;
-}
-
 void DestroyControls(HWND window, std::initializer_list<int> ids) {
     for (int id : ids) DestroyPageControl(window, id);
 }
@@ -278,21 +270,14 @@ LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_LBUTTONDOWN:
         OnMainWindowTap(window, LOWORD(lParam), HIWORD(lParam));
         return 0;
-    case WM_COMMAND: {
-        const int handled = OnMainWindowCommand(window, message, wParam, lParam);
-        // The click on a page's control brought the main window to the front:
-        // an open pop-up stays in front of it, whatever page follows.
-        if (PopupPage > 0 && PopupWindow && IsWindow(PopupWindow))
-            ShowWindow(PopupWindow, SW_SHOWNORMAL);
-        if (handled == 0) return 0;
+    case WM_COMMAND:
+        if (OnMainWindowCommand(window, message, wParam, lParam) == 0) return 0;
         return DefWindowProcW(window, message, wParam, lParam);
-    }
     case WM_WININICHANGE:
         if (wParam == SPI_SETSIPINFO) return 0;
         TearDownPageControls(window);
         OnMainWindowSettingChange(window, wParam);
         OnMainWindowPaint(window);
-        KeepPopupTextView();
         return 0;
     default:
         // Paint, activation, focus, the keys, closing from the desktop (which
@@ -306,8 +291,10 @@ void OnMainWindowTap(HWND window, int x, int y) {
         x /= 2;
         y /= 2;
     }
+    // An open pop-up is in front again (the shell brought it back when the
+    // press brought this window forward); the main page and the reading
+    // pages ignore the tap under it.
     const bool popupOpen = PopupPage > 0;
-    if (popupOpen) ShowWindow(PopupWindow, SW_SHOWNORMAL);
     switch (CurrentPage) {
     case MainPage:
         if (!popupOpen) OnMainPageTap(x, y);

@@ -1,7 +1,7 @@
 // The pop-ups and the level choice across settings changes and page changes:
-// a rotation lays an open pop-up out for the new mode and keeps it in front,
-// a click on a page's button leaves it in front, and a level chosen but not
-// yet confirmed survives the rebuilt radios.
+// a rotation lays an open pop-up out for the new mode and keeps it in front
+// with its keys, a click on a page's button leaves it in front, and a level
+// chosen but not yet confirmed survives the rebuilt radios.
 #include "fatewick_fixture.h"
 
 namespace fwtest {
@@ -54,6 +54,14 @@ protected:
     static uint32_t Centre(const RECT& r) {
         return hl::Pixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     }
+
+    // The up and down keys scroll the view: down three times, up once.
+    static void ExpectTheKeysScroll(HWND view) {
+        const int line = int(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0));
+        for (UINT key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_UP}) hl::Key(key);
+        hl::RunUntilIdle();
+        EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), line + 2);
+    }
 };
 
 class PopupTest : public PopupFixture, public ::testing::WithParamInterface<ScreenCase> {
@@ -104,9 +112,8 @@ TEST_P(PopupTest, AnOpenPopupIsLaidOutForTheNewModeStaysInFrontAndItsOkWorks) {
             EXPECT_EQ(RectOf(view).bottom - RectOf(view).top, ScaledY(Tall() ? 180 : 160));
         }
         // The keys still scroll its text, not the controls rebuilt under it.
-        for (int i = 0; i < 3; ++i) hl::Key(VK_DOWN);
-        hl::RunUntilIdle();
-        EXPECT_EQ(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0), 3);
+        EXPECT_EQ(TextViewWindow, view);
+        ExpectTheKeysScroll(view);
         // The button is drawn where it now is, on the screen and uncovered.
         EXPECT_EQ(Centre(ExpectedOk(page)), okFace);
 
@@ -140,15 +147,28 @@ TEST_P(PopupTest, AnOpenPopupIsLaidOutForTheNewModeStaysInFrontAndItsOkWorks) {
     }
 }
 
-// Only in landscape does the pop-up leave "Next" uncovered.
+// Only in landscape does the pop-up leave "Next" uncovered: the Profiles
+// page follows under the pop-up, which stays in front with its keys, also
+// through the rotation that comes next.
 TEST_F(PopupFixture, NextLeavesTheInformationPopupInFrontOfTheProfilesPage) {
     Start(kLandscape);
     OpenInformation();
     HWND popup = PopupWindow;
+    HWND view = Control(IdText1, popup);
     Click(IdButton2);
     ASSERT_EQ(CurrentPage, ProfilesPage);
     EXPECT_EQ(PopupPage, InformationPopup);
     EXPECT_EQ(Front(), popup);
+    ExpectTheKeysScroll(view);
+
+    hl::Rotate();
+    hl::RunUntilIdle();
+    ASSERT_TRUE(Tall());
+    EXPECT_EQ(Front(), popup);
+    EXPECT_SAME_RECT(RectOf(popup), ExpectedPopup(InformationPopup));
+    EXPECT_SAME_RECT(RectOf(Control(IdButton2, popup)), ExpectedOk(InformationPopup));
+    EXPECT_EQ(TextViewWindow, view);
+    ExpectTheKeysScroll(view);
     // Its OK answers the first tap.
     Click(IdButton2, popup);
     EXPECT_EQ(PopupPage, 0);
