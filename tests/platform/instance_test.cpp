@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "internal.h"
+#include "pipes.h"
 
 namespace {
 
@@ -59,17 +60,7 @@ enum class Mode {
     Busy,       // window at once, serves nothing until 's'
 };
 
-bool ReadAll(int fd, void* data, size_t size) {
-    auto* p = static_cast<char*>(data);
-    while (size) {
-        ssize_t n = read(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        size -= size_t(n);
-    }
-    return true;
-}
+using lftest::ReadAll;
 
 // The running copy's loop, in the child.  Commands: 'c' create the window
 // once the next request has been read, 's' start serving, 'r' report, 'q'

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "internal.h"
+#include "pipes.h"
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -219,17 +220,7 @@ struct CopyReport {
     int alive;
 };
 
-bool ReadAll(int fd, void* data, size_t size) {
-    auto* p = static_cast<char*>(data);
-    while (size) {
-        ssize_t n = read(fd, p, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        p += n;
-        size -= size_t(n);
-    }
-    return true;
-}
+using lftest::ReadAll;
 
 TEST_F(StartupTest, ASecondStartBringsTheRunningCopyToTheFrontAndEndsWithCodeZero) {
     int toChild[2], fromChild[2];
