@@ -3,11 +3,12 @@
 // explanations that the Conclusion Details pop-up composes.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "innerscope.h"
@@ -138,21 +139,120 @@ std::string QuestionFile(char group) {
 // "1-3, 5, 7-9" as question numbers.
 std::vector<int> Numbers(const std::string& ranges) {
     std::vector<int> out;
-    std::regex item(R"((\d+)(?:-(\d+))?)");
-    for (std::sregex_iterator it(ranges.begin(), ranges.end(), item), end; it != end; ++it) {
-        int from = std::stoi((*it)[1]), to = (*it)[2].matched ? std::stoi((*it)[2]) : from;
+    auto digit = [&](size_t i) { return i < ranges.size() && std::isdigit(static_cast<unsigned char>(ranges[i])); };
+    auto number = [&](size_t& i) {
+        int n = 0;
+        for (; digit(i); ++i) n = n * 10 + (ranges[i] - '0');
+        return n;
+    };
+    for (size_t i = 0; i < ranges.size();) {
+        if (!digit(i)) {
+            ++i;
+            continue;
+        }
+        const int from = number(i);
+        int to = from;
+        if (i < ranges.size() && ranges[i] == '-' && digit(i + 1)) to = number(++i);
         for (int n = from; n <= to; ++n) out.push_back(n);
     }
     return out;
+}
+
+// Reads a line's parts in order; once a part is not there, it reads nothing.
+struct Reader {
+    std::string_view rest;
+    bool ok = true;
+
+    bool Literal(std::string_view text) {
+        ok = ok && rest.substr(0, text.size()) == text;
+        if (ok) rest.remove_prefix(text.size());
+        return ok;
+    }
+    int Number() {
+        size_t n = 0;
+        while (n < rest.size() && std::isdigit(static_cast<unsigned char>(rest[n]))) ++n;
+        ok = ok && n > 0 && n < 9;
+        if (!ok) return 0;
+        const int value = std::stoi(std::string(rest.substr(0, n)));
+        rest.remove_prefix(n);
+        return value;
+    }
+    // Some text up to `end`, which is left to read.
+    std::string Until(char end) {
+        const size_t n = rest.find(end);
+        ok = ok && n != 0 && n != std::string_view::npos;
+        if (!ok) return std::string();
+        std::string text(rest.substr(0, n));
+        rest.remove_prefix(n);
+        return text;
+    }
+    // Question numbers, commas, dashes and spaces, up to the space before
+    // what follows them.
+    std::string Ranges() {
+        size_t n = 0;
+        while (n < rest.size() && std::string_view("0123456789, -").find(rest[n]) != std::string_view::npos) ++n;
+        if (n > 0 && rest[n - 1] == ' ') --n;
+        ok = ok && n > 0;
+        if (!ok) return std::string();
+        std::string text(rest.substr(0, n));
+        rest.remove_prefix(n);
+        return text;
+    }
+};
+
+// A test's note on its key: the questions a YES counts for and against,
+// and how many of each.
+struct KeyNote {
+    std::string yes, no;
+    int yesCount = 0, noCount = 0;
+};
+
+// Finds in a note: a YES points to "..." on RANGES (the N keyed Y) and to
+// "..." on RANGES (the N keyed N).
+bool FindKeyNote(const std::string& note, KeyNote* out) {
+    const std::string start = "a YES points to \"";
+    for (size_t at = note.find(start); at != std::string::npos; at = note.find(start, at + 1)) {
+        Reader r{std::string_view(note).substr(at + start.size())};
+        r.Until('"');
+        r.Literal("\" on ");
+        out->yes = r.Ranges();
+        r.Literal(" (the ");
+        out->yesCount = r.Number();
+        r.Literal(" keyed Y) and to \"");
+        r.Until('"');
+        r.Literal("\" on ");
+        out->no = r.Ranges();
+        r.Literal(" (the ");
+        out->noCount = r.Number();
+        if (r.Literal(" keyed N)")) return true;
+    }
+    return false;
+}
+
+// "## Test N, ...": the test's number, else 0.
+int NoteStart(const std::string& line) {
+    Reader r{line};
+    r.Literal("## Test ");
+    const int test = r.Number();
+    return r.Literal(", ") ? test : 0;
+}
+
+// "@@ ENTRY TTEST QQUESTION", the whole line.
+bool Label(const std::string& line, int* entry, int* test, int* question) {
+    Reader r{line};
+    r.Literal("@@ ");
+    *entry = r.Number();
+    r.Literal(" T");
+    *test = r.Number();
+    r.Literal(" Q");
+    *question = r.Number();
+    return r.ok && r.rest.empty();
 }
 
 // Each test's note in its group's file records the questions a YES was written
 // to count for and against; that record must be the key the test is scored by,
 // and the entries' labels must follow the tests and questions in order.
 TEST(InnerscopeTexts, EachTestsQuestionsWereWrittenAgainstTheKeyItIsScoredBy) {
-    const std::regex noteStart(R"(^## Test (\d+), )");
-    const std::regex record(R"(a YES points to "[^"]+" on ([0-9, -]+) \(the (\d+) keyed Y\) and to "[^"]+" on ([0-9, -]+) \(the (\d+) keyed N\))");
-    const std::regex label(R"(^@@ (\d+) T(\d+) Q(\d+)$)");
     std::vector<int> counts{0};
     for (const Group& g : Groups()) counts.insert(counts.end(), g.counts.begin(), g.counts.end());
     int test = 0;
@@ -162,34 +262,34 @@ TEST(InnerscopeTexts, EachTestsQuestionsWereWrittenAgainstTheKeyItIsScoredBy) {
         std::string line, note;
         int entry = 0, question = 0, noted = 0;
         auto checkNote = [&]() {
-            std::smatch m;
-            ASSERT_TRUE(std::regex_search(note, m, record)) << "test " << noted << ": " << note;
+            KeyNote key;
+            ASSERT_TRUE(FindKeyNote(note, &key)) << "test " << noted << ": " << note;
             ASSERT_TRUE(noted >= 1 && noted <= 32);
             std::string written(size_t(counts[size_t(noted)]), '?');
-            for (int n : Numbers(m[1]))
+            for (int n : Numbers(key.yes))
                 if (n >= 1 && n <= int(written.size())) written[size_t(n - 1)] = written[size_t(n - 1)] == '?' ? 'Y' : '!';
-            for (int n : Numbers(m[3]))
+            for (int n : Numbers(key.no))
                 if (n >= 1 && n <= int(written.size())) written[size_t(n - 1)] = written[size_t(n - 1)] == '?' ? 'N' : '!';
             EXPECT_EQ(written, std::string(innerscope::TestKey(noted))) << "test " << noted;
-            EXPECT_EQ(Numbers(m[1]).size(), size_t(std::stoi(m[2]))) << "test " << noted;
-            EXPECT_EQ(Numbers(m[3]).size(), size_t(std::stoi(m[4]))) << "test " << noted;
+            EXPECT_EQ(Numbers(key.yes).size(), size_t(key.yesCount)) << "test " << noted;
+            EXPECT_EQ(Numbers(key.no).size(), size_t(key.noCount)) << "test " << noted;
         };
         while (std::getline(in, line)) {
-            std::smatch m;
-            if (std::regex_search(line, m, noteStart)) {
-                noted = std::stoi(m[1]);
+            int labelEntry = 0, labelTest = 0, labelQuestion = 0;
+            if (const int started = NoteStart(line)) {
+                noted = started;
                 EXPECT_EQ(noted, test + 1) << "group " << g.letter;
                 test = noted;
                 question = 0;
                 note = line.substr(3);
             } else if (line.rfind("## ", 0) == 0 && question == 0) {
                 note += " " + line.substr(3);
-            } else if (std::regex_match(line, m, label)) {
+            } else if (Label(line, &labelEntry, &labelTest, &labelQuestion)) {
                 if (question == 0) checkNote();
                 ++question;
-                EXPECT_EQ(std::stoi(m[1]), entry++) << line;
-                EXPECT_EQ(std::stoi(m[2]), test) << line;
-                EXPECT_EQ(std::stoi(m[3]), question) << line;
+                EXPECT_EQ(labelEntry, entry++) << line;
+                EXPECT_EQ(labelTest, test) << line;
+                EXPECT_EQ(labelQuestion, question) << line;
             }
         }
         EXPECT_EQ(entry, g.size) << "group " << g.letter;
