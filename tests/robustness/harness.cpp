@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -31,18 +33,43 @@ const Screen kScreens[6] = {{240, 320}, {320, 240}, {480, 640}, {640, 480}, {240
 
 namespace {
 
-// The records each program keeps (the overview's external interfaces).
+constexpr unsigned kShort = Landscape | Square;
+constexpr unsigned kAll = Tall | Landscape | Square;
+
+// The bar of the back, previous and next buttons of the pages: along the
+// foot of the tall screens, at the top right of the others.
+const std::vector<Box> kButtonBars = {
+    {Tall, 0, 284, 239, 319},
+    {Landscape, 200, 0, 319, 70},
+    {Square, 120, 0, 239, 70},
+};
+
+// What each program keeps (the records under its key) and where its main
+// menu has its rows and its exit box, as its tap handler reads them.
 struct Known {
     const char* name;
     const char16_t* keyWord;
     bool hasPrefs;
     int statusSize;
+    std::vector<Box> exitBoxes;
+    std::vector<Box> menuRows;
 };
-constexpr Known kKnown[] = {
-    {"innerscope", u"Innerscope", true, TestStatusRecordSize},
-    {"creaseway", u"Creaseway", true, PalmStatusRecordSize},
-    {"skyloom", u"Skyloom", false, ZodiacStatusRecordSize},
-    {"fatewick", u"Fatewick", true, ReadingStatusRecordSize},
+const Known kKnown[] = {
+    // The exit box is tested at both corners whatever the layout; in the
+    // landscape one the logo covers the lower part of the portrait one.
+    {"innerscope", u"Innerscope", true, TestStatusRecordSize,
+     {{kAll & ~Landscape, 222, 0, 240, 17}, {kAll, 302, 0, 320, 17}, {Landscape, 222, 0, 240, 9}},
+     {{Tall, 50, 172, 192, 267}, {Landscape, 90, 120, 232, 215}, {Square, 50, 120, 192, 215}}},
+    {"creaseway", u"Creaseway", true, PalmStatusRecordSize,
+     {{Tall | Square, 222, 0, 240, 17}, {Landscape, 302, 0, 320, 17}},
+     {{Tall, 72, 154, 196, 259}, {Landscape, 112, 124, 236, 229}, {Square, 72, 124, 196, 229}}},
+    {"skyloom", u"Skyloom", false, ZodiacStatusRecordSize,
+     {{Tall | Square, 222, 0, 240, 17}, {Landscape, 302, 0, 320, 17}},
+     {{Tall, 32, 230, 208, 294}, {Landscape, 72, 168, 248, 232}, {Square, 32, 168, 208, 232}}},
+    // The start page's buttons are controls; its information box is drawn.
+    {"fatewick", u"Fatewick", true, ReadingStatusRecordSize,
+     {{Tall | Square, 220, 4, 238, 21}, {Landscape, 260, 4, 278, 21}},
+     {{Tall | Square, 184, 4, 216, 24}, {Landscape, 224, 4, 256, 24}}},
 };
 
 std::vector<ProgramCase> ParsePrograms() {
@@ -60,6 +87,9 @@ std::vector<ProgramCase> ParsePrograms() {
                 p.keyWord = k.keyWord;
                 p.hasPrefs = k.hasPrefs;
                 p.statusSize = k.statusSize;
+                p.exitBoxes = k.exitBoxes;
+                p.targets = k.menuRows;
+                p.targets.insert(p.targets.end(), kButtonBars.begin(), kButtonBars.end());
                 out.push_back(p);
             }
     }
@@ -99,20 +129,66 @@ const std::vector<ProgramCase>& Programs() {
     return programs;
 }
 
-std::string RandomScript(std::mt19937& random, Screen screen, int commands) {
+Layout LayoutOf(Screen screen) {
+    return screen.width > screen.height ? Landscape : screen.width == screen.height ? Square : Tall;
+}
+
+std::vector<Box> ScreenBoxes(const std::vector<Box>& boxes, Screen screen) {
+    const int k = std::max(screen.width, screen.height) >= 480 ? 2 : 1;
+    const Layout layout = LayoutOf(screen);
+    std::vector<Box> out;
+    for (const Box& b : boxes) {
+        if (!(b.layouts & layout)) continue;
+        Box s{b.layouts, k * b.left, k * b.top, k * b.right + k - 1, k * b.bottom + k - 1};
+        s.right = std::min(s.right, screen.width - 1);
+        s.bottom = std::min(s.bottom, screen.height - 1);
+        if (s.left <= s.right && s.top <= s.bottom) out.push_back(s);
+    }
+    return out;
+}
+
+namespace {
+
+bool InAny(const std::vector<Box>& boxes, int x, int y) {
+    for (const Box& b : boxes)
+        if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) return true;
+    return false;
+}
+
+}  // namespace
+
+std::string RandomScript(std::mt19937& random, const ProgramCase& program, Screen screen, int commands) {
     std::ostringstream out;
     int w = screen.width, h = screen.height;
-    auto x = [&] { return Pick(random, 0, w - 1); };
-    auto y = [&] { return Pick(random, 0, h - 1); };
-    for (int i = 0; i < commands; ++i) {
+    std::vector<Box> exits, targets;
+    auto turned = [&] {
+        exits = ScreenBoxes(program.exitBoxes, Screen{w, h});
+        targets = ScreenBoxes(program.targets, Screen{w, h});
+    };
+    turned();
+    // A point anywhere, or in one of the targets, but out of the exit box.
+    auto point = [&](bool targeted) {
+        for (;;) {
+            int x = Pick(random, 0, w - 1), y = Pick(random, 0, h - 1);
+            if (targeted && !targets.empty()) {
+                const Box& b = targets[size_t(Pick(random, 0, int(targets.size()) - 1))];
+                x = Pick(random, b.left, b.right);
+                y = Pick(random, b.top, b.bottom);
+            }
+            if (!InAny(exits, x, y)) return std::pair(x, y);
+        }
+    };
+    for (int i = 0; i + 1 < commands; ++i) {
         const int r = Pick(random, 0, 99);
         if (r < 30) {
-            out << "tap " << x() << ' ' << y() << '\n';
+            // Half of the taps anywhere, half where the rows and buttons are.
+            const auto [x, y] = point(r < 15);
+            out << "tap " << x << ' ' << y << '\n';
         } else if (r < 48) {
             // The page's buttons, radios and fields, which plain taps seldom hit.
             out << "tapcontrol " << Pick(random, 0, 40) << '\n';
         } else if (r < 54) {
-            int px = x(), py = y();
+            auto [px, py] = point(false);
             out << "down " << px << ' ' << py << '\n';
             for (int m = Pick(random, 1, 4); m > 0; --m) {
                 px = std::clamp(px + Pick(random, -60, 60), 0, w - 1);
@@ -130,11 +206,26 @@ std::string RandomScript(std::mt19937& random, Screen screen, int commands) {
         } else if (r < 94) {
             out << "rotate\n";
             std::swap(w, h);
+            turned();
         } else {
             out << "wait " << Pick(random, 1, 30) << '\n';
         }
     }
+    if (commands > 0 && !exits.empty()) {
+        const Box& b = exits.front();
+        out << "tap " << (b.left + b.right) / 2 << ' ' << (b.top + b.bottom) / 2 << '\n';
+    }
     return out.str();
+}
+
+uint32_t Seed(const std::string& program, int a, int b) {
+    return uint32_t(std::hash<std::string>{}(program + "/" + std::to_string(a) + "/" + std::to_string(b)) &
+                    0xFFFFFFFFu);
+}
+
+std::string FuzzScript(const ProgramCase& program, int mode, int segment, int commands, int series) {
+    std::mt19937 random(Seed(program.name, mode, segment + kFuzzSegments * series));
+    return RandomScript(random, program, kScreens[mode - 1], commands);
 }
 
 // ---------------------------------------------------------------------------
@@ -146,13 +237,6 @@ using Clock = std::chrono::steady_clock;
 
 int64_t MicrosSince(Clock::time_point t) {
     return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - t).count();
-}
-
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::string KeyFolder(const std::string& dataHome) {
@@ -284,7 +368,7 @@ std::vector<std::string> RunEnvironment(const std::string& scriptPath, Screen sc
 RunResult RunProgram(const ProgramCase& program, const std::string& script, Screen screen,
                      const std::string& dataHome, const KillPlan& plan, int timeoutMs) {
     RunResult result;
-    static int runs = 0;
+    static std::atomic<int> runs{0};
     const std::string tag = dataHome + "/run" + std::to_string(++runs);
     const std::string scriptPath = tag + ".script", errorsPath = tag + ".stderr";
     std::ofstream(scriptPath, std::ios::binary) << script;
@@ -345,7 +429,7 @@ RunResult RunProgram(const ProgramCase& program, const std::string& script, Scre
     } else if (WIFSIGNALED(status)) {
         result.signal = WTERMSIG(status);
     }
-    result.errors = ReadWhole(errorsPath);
+    result.errors = ReadBytes(errorsPath);
     return result;
 }
 
@@ -378,7 +462,7 @@ std::map<std::string, std::string> StoreFiles(const std::string& store, std::vec
         if (!entry.is_regular_file()) continue;
         const std::string path = entry.path().string();
         if (path.find(".damaged-") != std::string::npos) damaged.push_back(path);
-        if (entry.path().extension() == ".reg") files[path] = ReadWhole(path);
+        if (entry.path().extension() == ".reg") files[path] = ReadBytes(path);
     }
     return files;
 }
@@ -396,6 +480,13 @@ std::set<std::string> ListedValues(const std::string& text) {
 }
 
 }  // namespace
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 std::string KeyFile(const ProgramCase& program, const std::string& dataHome) {
     return KeyFolder(dataHome) + "/" + lf::ToUtf8(program.keyWord) + ".reg";

@@ -13,6 +13,26 @@
 
 namespace robust {
 
+struct Screen {
+    int width, height;
+};
+
+// The three layouts of the screens, as the programs lay their pages out:
+// tall (240x320, 480x640), landscape (320x240, 640x480) and square.
+enum Layout { Tall = 1, Landscape = 2, Square = 4 };
+Layout LayoutOf(Screen screen);
+
+// A box in a program's own pixels, both edges included, in the layouts of
+// the mask: the pixels of the small screens, which the large ones double.
+struct Box {
+    unsigned layouts;
+    int left, top, right, bottom;
+};
+
+// The boxes of the screen's layout, in the screen's own pixels (a large
+// screen's taps are halved, so each pixel of a box is two of the screen's).
+std::vector<Box> ScreenBoxes(const std::vector<Box>& boxes, Screen screen);
+
 // A program of this build tree: its name, its binary, and what it stores
 // under HKEY_CURRENT_USER\Software\tidewell\Lumenfold\<key word>.
 struct ProgramCase {
@@ -21,21 +41,37 @@ struct ProgramCase {
     std::u16string keyWord; // u"Fatewick"
     bool hasPrefs = true;   // "Prefs", 242 bytes
     int statusSize = 0;     // "GameStatus"
+    // Where a tap on the main menu quits: its exit box (the first of a
+    // layout is the one it draws).
+    std::vector<Box> exitBoxes;
+    // Where its pages' rows and buttons mostly are: the main menu's rows and
+    // the bar of the back, previous and next buttons.
+    std::vector<Box> targets;
 };
 // The programs the build tree holds (from the build, in their order).
 const std::vector<ProgramCase>& Programs();
 
-struct Screen {
-    int width, height;
-};
 // The six screens the programs support, modes 1 to 6.
 extern const Screen kScreens[6];
 
 // A seeded, reproducible random script of `commands` lines on a screen that
-// starts at `screen` (rotations are followed): taps anywhere and on the
-// page's controls, drags, keys, typed text (with letters beyond ASCII), box
-// answers, rotations and short waits.
-std::string RandomScript(std::mt19937& random, Screen screen, int commands);
+// starts at `screen` (rotations are followed): taps anywhere, on the
+// program's targets and on the page's controls, drags, keys, typed text
+// (with letters beyond ASCII), box answers, rotations and short waits.  No
+// tap or drag begins in the program's exit box but the last line, a tap
+// there that closes the program when the main menu is up, so that the runs
+// go on to the end of their scripts and deep into the pages.
+std::string RandomScript(std::mt19937& random, const ProgramCase& program, Screen screen, int commands);
+
+// The random runs of the tests: for each program and mode, kFuzzSegments
+// processes in a row on one data folder, each on a script of
+// kFuzzSegmentCommands lines.  Series 0 is what the tests run; the other
+// series are more of the same, for longer runs by hand.
+constexpr int kFuzzSegments = 4;
+constexpr int kFuzzSegmentCommands = 150;
+uint32_t Seed(const std::string& program, int a, int b);
+std::string FuzzScript(const ProgramCase& program, int mode, int segment, int commands = kFuzzSegmentCommands,
+                       int series = 0);
 
 // One run of a program.
 struct RunResult {
@@ -70,6 +106,9 @@ struct KillPlan {
 // `timeoutMs` passes (then it is killed and the run times out).
 RunResult RunProgram(const ProgramCase& program, const std::string& script, Screen screen,
                      const std::string& dataHome, const KillPlan& plan, int timeoutMs);
+
+// The bytes of a file (none when there is none).
+std::string ReadBytes(const std::string& path);
 
 // The file of the program's key under dataHome.
 std::string KeyFile(const ProgramCase& program, const std::string& dataHome);

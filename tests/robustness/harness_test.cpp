@@ -11,6 +11,9 @@
 #include "internal.h"
 
 namespace robust {
+
+void PrintTo(const ProgramCase& p, std::ostream* out) { *out << p.name; }
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -36,13 +39,6 @@ void StoreRecords(const std::string& dataHome, int prefsSize, int statusSize, bo
     if (extra) RegSetValueExW(key, u"Stray", 0, REG_BINARY, status.data(), 4);
     ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
     lf::ResetRegistry(std::string());
-}
-
-std::string ReadBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 TEST(Harness, TheStoreCheckRefusesWhatASoundSaveNeverLeaves) {
@@ -81,6 +77,88 @@ TEST(Harness, TheStoreCheckRefusesWhatASoundSaveNeverLeaves) {
     EXPECT_EQ(StoreFault(*program, empty.path(), false), "");
     EXPECT_NE(StoreFault(*program, empty.path(), true), "");
 }
+
+bool InAny(const std::vector<Box>& boxes, int x, int y) {
+    for (const Box& b : boxes)
+        if (x >= b.left && x <= b.right && y >= b.top && y <= b.bottom) return true;
+    return false;
+}
+
+// The random scripts never tap nor press the pen down in the exit box but
+// at their last line, a tap in the box the main menu draws; rotations are
+// followed; part of the taps go where the rows and buttons are, part lands
+// anywhere else.
+TEST(Harness, TheRandomScriptsKeepOutOfTheExitBoxUntilTheirLastLine) {
+    for (const ProgramCase& program : Programs()) {
+        int taps = 0, targeted = 0;
+        for (int mode = 1; mode <= 6; ++mode) {
+            SCOPED_TRACE(program.name + " in mode " + std::to_string(mode));
+            Screen screen = kScreens[mode - 1];
+            std::mt19937 random(Seed(program.name, mode, 7));
+            std::istringstream lines(RandomScript(random, program, screen, 400));
+            std::vector<std::string> all;
+            for (std::string line; std::getline(lines, line);) all.push_back(line);
+            ASSERT_GE(all.size(), 400u);
+            for (size_t i = 0; i < all.size(); ++i) {
+                std::istringstream words(all[i]);
+                std::string op;
+                int x = 0, y = 0;
+                words >> op >> x >> y;
+                if (op == "rotate") std::swap(screen.width, screen.height);
+                if (op != "tap" && op != "down") continue;
+                const std::vector<Box> exits = ScreenBoxes(program.exitBoxes, screen);
+                ASSERT_FALSE(exits.empty());
+                if (i + 1 == all.size()) {
+                    EXPECT_EQ(op, "tap");
+                    EXPECT_TRUE(InAny({exits.front()}, x, y)) << all[i];
+                    continue;
+                }
+                EXPECT_FALSE(InAny(exits, x, y)) << "line " << i + 1 << ": " << all[i];
+                if (op == "tap") {
+                    ++taps;
+                    targeted += InAny(ScreenBoxes(program.targets, screen), x, y);
+                }
+            }
+        }
+        SCOPED_TRACE(program.name);
+        EXPECT_GT(targeted, taps / 3);
+        EXPECT_LT(targeted, taps * 9 / 10);
+    }
+}
+
+// The exit boxes are where the programs' main menus quit: a tap at either
+// corner of each ends the program, taps just beside it (where the main
+// menus have nothing) do not.
+class ExitBox : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(ExitBox, IsWhereTheMainMenuQuits) {
+    const ProgramCase& program = GetParam();
+    auto tap = [](int x, int y) { return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n"; };
+    for (int mode : {1, 2, 6}) {
+        const Screen screen = kScreens[mode - 1];
+        for (const Box& b : ScreenBoxes(program.exitBoxes, screen)) {
+            const struct {
+                std::string taps;
+                bool quits;
+            } probes[] = {
+                {tap(b.left, b.top), true},
+                {tap(b.right, b.bottom), true},
+                {tap(b.left - 1, (b.top + b.bottom) / 2) + tap((b.left + b.right) / 2, b.bottom + 1), false},
+            };
+            for (const auto& p : probes) {
+                SCOPED_TRACE(program.name + " in mode " + std::to_string(mode) + ":\n" + p.taps);
+                TempFolder data("harness");
+                const std::string shot = data.path() + "/after.png";
+                const std::string script = p.taps + "screenshot " + shot + "\n";
+                EXPECT_EQ(RunFault(RunProgram(program, script, screen, data.path(), KillPlan{}, 60000)), "");
+                EXPECT_EQ(fs::exists(shot), !p.quits);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ExitBox, ::testing::ValuesIn(Programs()),
+                         [](const ::testing::TestParamInfo<ProgramCase>& param) { return param.param.name; });
 
 TEST(Harness, ARunThatFailsIsRefused) {
     TempFolder data("harness");

@@ -16,8 +16,6 @@ namespace {
 
 // Generous: a sanitized program on a busy machine.
 constexpr int kTimeoutMs = 60000;
-constexpr int kSegments = 4;          // processes in a row on one data folder
-constexpr int kSegmentCommands = 150; // script lines of each
 constexpr int kKillRounds = 3;
 
 struct FuzzCase {
@@ -33,11 +31,6 @@ struct KillCase {
 void PrintTo(const FuzzCase& c, std::ostream* out) { *out << c.program.name << " in mode " << c.mode; }
 void PrintTo(const KillCase& c, std::ostream* out) { *out << c.program.name << ", series " << c.series; }
 
-uint32_t Seed(const std::string& program, int a, int b) {
-    return uint32_t(std::hash<std::string>{}(program + "/" + std::to_string(a) + "/" + std::to_string(b)) &
-                    0xFFFFFFFFu);
-}
-
 std::string Reproduce(const ProgramCase& program, Screen screen, const std::string& kept) {
     return "run it again: LUMENFOLD_SCREEN=" + std::to_string(screen.width) + "x" +
            std::to_string(screen.height) + " LUMENFOLD_SCRIPT=" + kept + " XDG_DATA_HOME=$(mktemp -d) " +
@@ -51,9 +44,8 @@ TEST_P(Fuzz, RandomTapsKeysTypingRotationsAndAnswers) {
     const Screen screen = kScreens[c.mode - 1];
     TempFolder data(c.program.name);
     ASSERT_FALSE(data.path().empty());
-    for (int segment = 0; segment < kSegments; ++segment) {
-        std::mt19937 random(Seed(c.program.name, c.mode, segment));
-        const std::string script = RandomScript(random, screen, kSegmentCommands);
+    for (int segment = 0; segment < kFuzzSegments; ++segment) {
+        const std::string script = FuzzScript(c.program, c.mode, segment);
         RunResult run = RunProgram(c.program, script, screen, data.path(), KillPlan{}, kTimeoutMs);
         const std::string name = c.program.name + "_mode" + std::to_string(c.mode) + "_" + std::to_string(segment);
         std::string fault = RunFault(run);
@@ -73,7 +65,7 @@ TEST_P(Kill, KilledWhileSavingTheStoreStaysSoundAndTheProgramStartsAgain) {
 
     // A whole run first: the records exist, and its length tells how long
     // a run takes.
-    std::string script = RandomScript(random, screen, 20);
+    std::string script = RandomScript(random, c.program, screen, 20);
     RunResult clean = RunProgram(c.program, script, screen, data.path(), KillPlan{}, kTimeoutMs);
     std::string fault = RunFault(clean);
     if (fault.empty()) fault = StoreFault(c.program, data.path(), true);
@@ -82,7 +74,7 @@ TEST_P(Kill, KilledWhileSavingTheStoreStaysSoundAndTheProgramStartsAgain) {
                                             KeepScript(c.program.name + "_kill_first", script));
 
     for (int round = 0; round < kKillRounds; ++round) {
-        script = RandomScript(random, screen, 20);
+        script = RandomScript(random, c.program, screen, 20);
         KillPlan plan;
         if (round % 2 == 0) {
             // Inside the first commit, while it writes its temporary file:
@@ -105,7 +97,7 @@ TEST_P(Kill, KilledWhileSavingTheStoreStaysSoundAndTheProgramStartsAgain) {
                                    << ")\n" << Reproduce(c.program, screen, KeepScript(name, script));
 
         // It starts again on what the kill left, and saves once more.
-        script = RandomScript(random, screen, 6);
+        script = RandomScript(random, c.program, screen, 6);
         RunResult again = RunProgram(c.program, script, screen, data.path(), KillPlan{}, kTimeoutMs);
         fault = RunFault(again);
         if (fault.empty()) fault = StoreFault(c.program, data.path(), true);
