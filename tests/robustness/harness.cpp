@@ -44,22 +44,25 @@ const std::vector<Box> kButtonBars = {
     {Square, 120, 0, 239, 70},
 };
 
-// What each program keeps (the records under its key) and where its main
-// menu has its rows and its exit box, as its tap handler reads them.
+// What each program keeps (the records under its key), where its main menu
+// has its exit box and where its main menu and its busiest pages have their
+// rows, as its tap handlers read them.
 struct Known {
     const char* name;
     const char16_t* keyWord;
     bool hasPrefs;
     int statusSize;
     std::vector<Box> exitBoxes;
-    std::vector<Box> menuRows;
+    std::vector<Box> rows;
 };
 const Known kKnown[] = {
     // The exit box is tested at both corners whatever the layout; in the
     // landscape one the logo covers the lower part of the portrait one.
     {"innerscope", u"Innerscope", true, TestStatusRecordSize,
      {{kAll & ~Landscape, 222, 0, 240, 17}, {kAll, 302, 0, 320, 17}, {Landscape, 222, 0, 240, 9}},
-     {{Tall, 50, 172, 192, 267}, {Landscape, 90, 120, 232, 215}, {Square, 50, 120, 192, 215}}},
+     // The main menu's rows, and the answer row of the question pages.
+     {{Tall, 50, 172, 192, 267}, {Landscape, 90, 120, 232, 215}, {Square, 50, 120, 192, 215},
+      {Tall, 8, 220, 232, 259}, {Landscape, 48, 190, 272, 229}, {Square, 8, 190, 232, 229}}},
     {"creaseway", u"Creaseway", true, PalmStatusRecordSize,
      {{Tall | Square, 222, 0, 240, 17}, {Landscape, 302, 0, 320, 17}},
      {{Tall, 72, 154, 196, 259}, {Landscape, 112, 124, 236, 229}, {Square, 72, 124, 196, 229}}},
@@ -88,7 +91,7 @@ std::vector<ProgramCase> ParsePrograms() {
                 p.hasPrefs = k.hasPrefs;
                 p.statusSize = k.statusSize;
                 p.exitBoxes = k.exitBoxes;
-                p.targets = k.menuRows;
+                p.targets = k.rows;
                 p.targets.insert(p.targets.end(), kButtonBars.begin(), kButtonBars.end());
                 out.push_back(p);
             }

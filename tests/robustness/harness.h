@@ -44,8 +44,9 @@ struct ProgramCase {
     // Where a tap on the main menu quits: its exit box (the first of a
     // layout is the one it draws).
     std::vector<Box> exitBoxes;
-    // Where its pages' rows and buttons mostly are: the main menu's rows and
-    // the bar of the back, previous and next buttons.
+    // Where its pages' rows and buttons mostly are: the main menu's rows (and
+    // those of its busiest pages) and the bar of the back, previous and next
+    // buttons.
     std::vector<Box> targets;
 };
 // The programs the build tree holds (from the build, in their order).
