@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 #include "creaseway_fixture.h"
@@ -111,6 +110,24 @@ TEST_F(PicturesTest, EveryChoiceIsDrawnInItsCellUnderItsTickAndClearOfWhatCovers
     }
 }
 
+// Every match in `text` of literal pieces with a number ([0-9.]+) between
+// each two: the numbers as they are written, one vector per match.
+std::vector<std::vector<std::string>> Matches(const std::string& text, const std::vector<std::string>& pieces) {
+    std::vector<std::vector<std::string>> found;
+    for (size_t at = text.find(pieces[0]); at != std::string::npos; at = text.find(pieces[0], at + 1)) {
+        std::vector<std::string> numbers;
+        size_t pos = at + pieces[0].size();
+        bool whole = true;
+        for (size_t i = 1; i < pieces.size() && whole; ++i) {
+            const size_t end = text.find_first_not_of("0123456789.", pos);
+            whole = end != std::string::npos && end > pos && text.compare(end, pieces[i].size(), pieces[i]) == 0;
+            if (whole) numbers.push_back(text.substr(pos, end - pos)), pos = end + pieces[i].size();
+        }
+        if (whole) found.push_back(numbers);
+    }
+    return found;
+}
+
 // The number tags and the labels of every picture: inside it, apart from
 // one another and clear of the None button of each question that shows it
 // (also where it stands raised above the question), so that no number or
@@ -120,10 +137,10 @@ TEST(PictureLabelsTest, NumbersAndLabelsStandApartInsideThePictureAndClearOfNone
         double left, top, right, bottom;
         std::string what;
     };
-    const std::regex tag(R"re(<use href="#tag" x="([\d.]+)" y="([\d.]+)"/>)re");
-    const std::regex label(
-        R"re(<rect x="([\d.]+)" y="([\d.]+)" width="([\d.]+)" height="([\d.]+)" rx="3" fill="#fffdf8" opacity="0.88"/>)re");
-    int pictures = 0;
+    const std::vector<std::string> tag = {R"(<use href="#tag" x=")", R"(" y=")", R"("/>)"};
+    const std::vector<std::string> label = {R"(<rect x=")", R"(" y=")", R"(" width=")", R"(" height=")",
+                                            R"(" rx="3" fill="#fffdf8" opacity="0.88"/>)"};
+    int pictures = 0, tags = 0, labels = 0;
     for (const char* family : {"palm.tsv", "digit.tsv"}) {
         std::ifstream in(std::string(LF_CREASEWAY_FAMILIES) + "/" + family);
         std::string line;
@@ -138,14 +155,15 @@ TEST(PictureLabelsTest, NumbersAndLabelsStandApartInsideThePictureAndClearOfNone
             SCOPED_TRACE("picture " + fields[0]);
             ++pictures;
             std::vector<Box> boxes;
-            for (std::sregex_iterator m(fields[3].begin(), fields[3].end(), tag), end; m != end; ++m) {
-                const double x = std::stod((*m)[1]), y = std::stod((*m)[2]);
-                boxes.push_back({x, y, x + 13, y + 13, "number at " + (*m)[1].str() + "," + (*m)[2].str()});
+            for (const auto& m : Matches(fields[3], tag)) {
+                const double x = std::stod(m[0]), y = std::stod(m[1]);
+                boxes.push_back({x, y, x + 13, y + 13, "number at " + m[0] + "," + m[1]});
+                ++tags;
             }
-            for (std::sregex_iterator m(fields[3].begin(), fields[3].end(), label), end; m != end; ++m) {
-                const double x = std::stod((*m)[1]), y = std::stod((*m)[2]);
-                boxes.push_back({x, y, x + std::stod((*m)[3]), y + std::stod((*m)[4]),
-                                 "label at " + (*m)[1].str() + "," + (*m)[2].str()});
+            for (const auto& m : Matches(fields[3], label)) {
+                const double x = std::stod(m[0]), y = std::stod(m[1]);
+                boxes.push_back({x, y, x + std::stod(m[2]), y + std::stod(m[3]), "label at " + m[0] + "," + m[1]});
+                ++labels;
             }
             for (size_t i = 0; i < boxes.size(); ++i) {
                 const Box& a = boxes[i];
@@ -167,6 +185,9 @@ TEST(PictureLabelsTest, NumbersAndLabelsStandApartInsideThePictureAndClearOfNone
         }
     }
     EXPECT_EQ(pictures, 63);
+    // Every number and label the pictures carry was found and checked.
+    EXPECT_EQ(tags, 213);
+    EXPECT_EQ(labels, 149);
 }
 
 // The questionnaire on one question in mode 1, its picture painted.
