@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
     using namespace lf::hosts;
     Settings settings;
     std::string error;
-    if (!ReadSettings([](const char* name) { return std::getenv(name); }, argc > 0 ? argv[0] : nullptr,
-                      &settings, &error)) {
+    const EnvLookup env = [](const char* name) { return std::getenv(name); };
+    if (!ReadSettings(env, argc > 0 ? argv[0] : nullptr, &settings, &error)) {
         std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "lumenfold", error.c_str());
         return 2;
     }
@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
         }
         host = std::make_unique<ScriptHost>(std::move(commands), name);
     } else {
+        if (!DesktopNamed(env, &error)) {
+            std::fprintf(stderr, "%s: %s\n", self, error.c_str());
+            return 1;
+        }
         auto sdl = std::make_unique<SdlHost>();
         if (!sdl->Open(settings.config, settings.zoom, &error)) {
             std::fprintf(stderr, "%s: %s\n", self, error.c_str());

@@ -3,8 +3,11 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 #include "host_util.h"
+#include "settings.h"
 
 namespace lf::hosts {
 
@@ -118,6 +121,18 @@ bool SdlHost::Open(const PlatformConfig& config, int zoom, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");  // nearest neighbour
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         *error = std::string("cannot open the desktop window: ") + SDL_GetError();
+        return false;
+    }
+    // With no desktop within reach SDL falls back to a driver that draws into
+    // memory; that is only wanted when it was asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && ShowsNothing(driver) && !(asked && strcasestr(asked, driver))) {
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        std::string named = display && *display ? std::string("DISPLAY=") + display
+                                                : std::string("WAYLAND_DISPLAY=") + (wayland ? wayland : "");
+        *error = NoDesktopLine("none answers at " + named);
         return false;
     }
     if (zoom <= 0) {

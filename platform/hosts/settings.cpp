@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include <pwd.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -94,6 +95,24 @@ bool ReadSettings(const EnvLookup& env, const char* argv0, Settings* out, std::s
 
     *out = std::move(s);
     return true;
+}
+
+bool DesktopNamed(const EnvLookup& env, std::string* error) {
+    if (!Value(env, "DISPLAY").empty() || !Value(env, "WAYLAND_DISPLAY").empty() ||
+        !Value(env, "SDL_VIDEODRIVER").empty())
+        return true;
+    *error = NoDesktopLine("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return false;
+}
+
+bool ShowsNothing(const std::string& driver) {
+    return strcasecmp(driver.c_str(), "offscreen") == 0 || strcasecmp(driver.c_str(), "dummy") == 0;
+}
+
+std::string NoDesktopLine(const std::string& why) {
+    return "there is no desktop to open a window on (" + why +
+           "); to run without a window set LUMENFOLD_HOST=headless, or LUMENFOLD_SCRIPT=FILE to drive "
+           "the program by a script";
 }
 
 }  // namespace lf::hosts

@@ -31,4 +31,14 @@ using EnvLookup = std::function<const char*(const char*)>;
 // message naming the variable.
 bool ReadSettings(const EnvLookup& env, const char* argv0, Settings* out, std::string* error);
 
+// The desktop window needs a desktop: DISPLAY or WAYLAND_DISPLAY, or a video
+// driver asked for by name in SDL_VIDEODRIVER.  Otherwise SDL would fall back
+// to a driver that shows nothing and the program would run unseen, so this
+// returns false with the line to print.
+bool DesktopNamed(const EnvLookup& env, std::string* error);
+// SDL's video drivers that draw into memory only.
+bool ShowsNothing(const std::string& driver);
+// The line for a start that found no desktop; `why` says what was missing.
+std::string NoDesktopLine(const std::string& why);
+
 }  // namespace lf::hosts

@@ -2,102 +2,36 @@
 // program (script_probe) through main(), and the run's exit code, its
 // standard output (the probe's log), standard error (message boxes, faults)
 // and its screenshots are checked.
-#include <fcntl.h>
 #include <png.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "child.h"
 #include "script_host.h"
-
-extern char** environ;
 
 namespace {
 
-struct ProbeRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-    std::string dir;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using ProbeRun = lftest::ChildRun;
 
 // Runs the probe in a fresh directory with `script` as script.txt (relative
 // to the working directory) and the given LUMENFOLD_* settings; the
 // caller's own LUMENFOLD_* variables and XDG_DATA_HOME are left out.
 ProbeRun RunProbe(const std::string& script, const std::map<std::string, std::string>& settings = {},
              bool withScript = true) {
-    ProbeRun run;
-    std::string templ = ::testing::TempDir() + "/lf-script-XXXXXX";
-    std::vector<char> buf(templ.begin(), templ.end());
-    buf.push_back('\0');
-    if (!mkdtemp(buf.data())) {
-        ADD_FAILURE() << "mkdtemp failed";
-        return run;
-    }
-    run.dir = buf.data();
-    std::ofstream(run.dir + "/script.txt") << script;
-
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        std::string v = *e;
-        if (v.rfind("LUMENFOLD_", 0) == 0 || v.rfind("XDG_DATA_HOME=", 0) == 0) continue;
-        env.push_back(v);
-    }
-    env.push_back("XDG_DATA_HOME=" + run.dir + "/data");
-    if (withScript) env.push_back("LUMENFOLD_SCRIPT=script.txt");
-    for (auto& [k, v] : settings) env.push_back("LUMENFOLD_" + k + "=" + v);
-    std::vector<char*> envp;
-    for (std::string& v : env) envp.push_back(v.data());
-    envp.push_back(nullptr);
-
-    std::string outPath = run.dir + "/out.txt", errPath = run.dir + "/err.txt";
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(run.dir.c_str()) != 0) _exit(126);
-        int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0) _exit(126);
-        dup2(out, 1);
-        dup2(err, 2);
-        char* argv[] = {const_cast<char*>(LF_SCRIPT_PROBE), nullptr};
-        execve(LF_SCRIPT_PROBE, argv, envp.data());
-        _exit(127);
-    }
-    // A safety net against a hung run, not a measurement.
-    int status = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            ADD_FAILURE() << "the probe did not finish";
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadFile(outPath);
-    run.err = ReadFile(errPath);
-    return run;
+    std::string dir = lftest::FreshFolder("lf-script");
+    if (dir.empty()) return ProbeRun{};
+    std::ofstream(dir + "/script.txt") << script;
+    std::map<std::string, std::string> set{{"XDG_DATA_HOME", dir + "/data"}};
+    if (withScript) set["LUMENFOLD_SCRIPT"] = "script.txt";
+    for (auto& [k, v] : settings) set["LUMENFOLD_" + k] = v;
+    return lftest::RunChild({LF_SCRIPT_PROBE}, lftest::ChildEnvironment({"LUMENFOLD_*", "XDG_DATA_HOME"}, set), dir);
 }
 
 struct Png {
