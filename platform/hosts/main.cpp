@@ -3,9 +3,7 @@
 // runs the program's WinMain.
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "script_host.h"
 #include "sdl_host.h"
@@ -17,7 +15,7 @@ int main(int argc, char** argv) {
     std::string error;
     const EnvLookup env = [](const char* name) { return std::getenv(name); };
     if (!ReadSettings(env, argc > 0 ? argv[0] : nullptr, &settings, &error)) {
-        std::fprintf(stderr, "%s: %s\n", argc > 0 ? argv[0] : "lumenfold", error.c_str());
+        std::fprintf(stderr, "%s: %s\n", ProgramName(argc > 0 ? argv[0] : nullptr).c_str(), error.c_str());
         return 2;
     }
     const char* self = settings.config.programName.c_str();
@@ -26,18 +24,9 @@ int main(int argc, char** argv) {
     if (settings.headless) {
         std::vector<ScriptCommand> commands;
         std::string name = settings.script.empty() ? std::string("(no script)") : settings.script;
-        if (!settings.script.empty()) {
-            std::ifstream in(settings.script, std::ios::binary);
-            if (!in) {
-                std::fprintf(stderr, "%s: cannot read the script \"%s\"\n", self, settings.script.c_str());
-                return 2;
-            }
-            std::ostringstream text;
-            text << in.rdbuf();
-            if (!ParseScript(text.str(), settings.script, &commands, &error)) {
-                std::fprintf(stderr, "%s\n", error.c_str());
-                return 2;
-            }
+        if (!settings.script.empty() && !ReadScript(settings.script, &commands, &error)) {
+            std::fprintf(stderr, "%s: %s\n", self, error.c_str());
+            return 2;
         }
         host = std::make_unique<ScriptHost>(std::move(commands), name);
     } else {

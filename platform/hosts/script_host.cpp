@@ -1,11 +1,13 @@
 #include "script_host.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "host_util.h"
@@ -108,7 +110,7 @@ std::string ParseLine(const std::string& raw, ScriptCommand* c) {
         long x = 0, y = 0;
         if (args.size() != 2 || !ParseNumber(args[0], 0, 1000000, &x) ||
             !ParseNumber(args[1], 0, 1000000, &y))
-            return word + " needs two pixel coordinates, X Y";
+            return word + " needs two pixel coordinates X Y, each from 0 to 1000000";
         c->op = p.op;
         c->x = int(x);
         c->y = int(y);
@@ -117,7 +119,7 @@ std::string ParseLine(const std::string& raw, ScriptCommand* c) {
     if (word == "tapcontrol") {
         long n = 0;
         if (args.size() != 1 || !ParseNumber(args[0], 0, 1000000, &n))
-            return "tapcontrol needs the number of a control";
+            return "tapcontrol needs the number of a control, from 0 to 1000000";
         c->op = ScriptCommand::TapControl;
         c->x = int(n);
         return std::string();
@@ -142,7 +144,7 @@ std::string ParseLine(const std::string& raw, ScriptCommand* c) {
         c->op = ScriptCommand::Wait;
         long ms = 0;
         if (args.size() != 1 || !ParseNumber(args[0], 0, 86400000, &ms))
-            return "wait needs a time in milliseconds";
+            return "wait needs a time in milliseconds, from 0 to 86400000";
         c->ms = DWORD(ms);
         return std::string();
     }
@@ -188,6 +190,22 @@ bool ParseScript(const std::string& source, const std::string& fileName,
         out->push_back(std::move(c));
     }
     return true;
+}
+
+bool ReadScript(const std::string& path, std::vector<ScriptCommand>* out, std::string* error) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        *error = "LUMENFOLD_SCRIPT must name a script file, and \"" + path + "\" is a folder";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        *error = "cannot read the script \"" + path + "\"";
+        return false;
+    }
+    return ParseScript(text.str(), path, out, error);
 }
 
 ScriptHost::ScriptHost(std::vector<ScriptCommand> commands, std::string fileName)

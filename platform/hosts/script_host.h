@@ -43,6 +43,9 @@ struct ScriptCommand {
 // Parses a script; on a bad line returns false with "FILE:LINE: reason".
 bool ParseScript(const std::string& source, const std::string& fileName,
                  std::vector<ScriptCommand>* out, std::string* error);
+// Reads and parses the script file at `path`; false with the reason when it
+// is no readable file (a folder included) or has a bad line.
+bool ReadScript(const std::string& path, std::vector<ScriptCommand>* out, std::string* error);
 
 class ScriptHost : public Host {
 public:

@@ -42,6 +42,16 @@ int DefaultDpi(int width) {
     return (width == 480 || width == 640) ? 192 : 96;
 }
 
+std::string ProgramName(const char* argv0) {
+    std::string name = argv0 ? argv0 : "";
+    if (size_t slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
+    return name.empty() ? "lumenfold" : name;
+}
+
+bool DpiFits(int width, int dpi) {
+    return DefaultDpi(width) == 192 ? dpi == 192 : (dpi == 96 || dpi == 131);
+}
+
 bool ReadSettings(const EnvLookup& env, const char* argv0, Settings* out, std::string* error) {
     Settings s;
 
@@ -50,7 +60,9 @@ bool ReadSettings(const EnvLookup& env, const char* argv0, Settings* out, std::s
         int w = 0, h = 0;
         if (x == std::string::npos || !ParseInt(screen.substr(0, x), 1, kMaxSide, &w) ||
             !ParseInt(screen.substr(x + 1), 1, kMaxSide, &h)) {
-            *error = "LUMENFOLD_SCREEN must be WIDTHxHEIGHT in pixels (for example 480x640), not \"" +
+            *error = "LUMENFOLD_SCREEN must be WIDTHxHEIGHT in pixels, each side from 1 to " +
+                     std::to_string(kMaxSide) +
+                     " (the programs run on 240x320, 320x240, 480x640, 640x480, 240x240 and 480x480), not \"" +
                      screen + "\"";
             return false;
         }
@@ -59,9 +71,11 @@ bool ReadSettings(const EnvLookup& env, const char* argv0, Settings* out, std::s
     }
 
     int dpi = DefaultDpi(s.config.width);
-    if (std::string text = Value(env, "LUMENFOLD_DPI"); !text.empty() && !ParseInt(text, 1, 10000, &dpi)) {
-        *error = "LUMENFOLD_DPI must be a whole number of pixels per inch (for example 192), not \"" +
-                 text + "\"";
+    if (std::string text = Value(env, "LUMENFOLD_DPI"); !text.empty() &&
+        (!ParseInt(text, 1, 1000, &dpi) || !DpiFits(s.config.width, dpi))) {
+        *error = "LUMENFOLD_DPI on a " + std::to_string(s.config.width) + "x" + std::to_string(s.config.height) +
+                 " screen must be " + (DefaultDpi(s.config.width) == 192 ? "192" : "96 or 131") +
+                 " pixels per inch, what its page layouts are drawn for, not \"" + text + "\"";
         return false;
     }
     s.config.dpiX = s.config.dpiY = dpi;
@@ -89,9 +103,7 @@ bool ReadSettings(const EnvLookup& env, const char* argv0, Settings* out, std::s
     if (data.empty() || data[0] != '/') data = HomeDir(env) + "/.local/share";
     s.config.dataDir = data + "/lumenfold";
 
-    std::string name = argv0 ? argv0 : "";
-    if (size_t slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
-    s.config.programName = name.empty() ? "lumenfold" : name;
+    s.config.programName = ProgramName(argv0);
 
     *out = std::move(s);
     return true;

@@ -1,7 +1,8 @@
 // Device settings of a run, read from the environment (the programs' command
 // line is theirs and carries none):
 //   LUMENFOLD_SCREEN  WxH, default 480x640
-//   LUMENFOLD_DPI     pixels per inch, default by screen width (see DefaultDpi)
+//   LUMENFOLD_DPI     pixels per inch, default by screen width (see DefaultDpi);
+//                     only the densities of DpiFits
 //   LUMENFOLD_ZOOM    whole factor of the desktop window, default: what fits
 //   LUMENFOLD_HOST    sdl | headless; default sdl, headless with a script
 //   LUMENFOLD_SCRIPT  FILE of commands for the headless host
@@ -25,6 +26,17 @@ struct Settings {
 // 96 for screens 240 or 320 wide, 192 for 480 or 640 wide, otherwise 96:
 // the two scalings of the programs (by width and by pixels per inch) agree.
 int DefaultDpi(int width);
+// Whether the programs' layouts are drawn for `dpi` on a screen `width`
+// wide.  The pages draw at one scale on the small screens and at twice it on
+// the large ones, while their controls, pop-ups and repainted areas follow
+// the pixels per inch (96 and 131 give 1, 192 gives 2); only where the two
+// agree do the controls lie on what is drawn for them, and on the screen.
+// So: 96 or 131 on a screen 240 or 320 wide (and on the sizes the programs
+// refuse), 192 on one 480 or 640 wide.
+bool DpiFits(int width, int dpi);
+
+// The executable's file name, "lumenfold" when there is none.
+std::string ProgramName(const char* argv0);
 
 using EnvLookup = std::function<const char*(const char*)>;
 // Fills `out` from the environment; on a bad value returns false with a

@@ -174,6 +174,8 @@ TEST(ScriptRun, ScreenAndPixelsPerInchComeFromTheEnvironment) {
         {{{"SCREEN", "640x480"}}, "start 640x480 dpi 192"},
         {{{"SCREEN", "800x480"}}, "start 800x480 dpi 96"},
         {{{"SCREEN", "240x320"}, {"DPI", "131"}}, "start 240x320 dpi 131"},
+        {{{"SCREEN", "240x240"}, {"DPI", "96"}}, "start 240x240 dpi 96"},
+        {{{"SCREEN", "480x480"}, {"DPI", "192"}}, "start 480x480 dpi 192"},
         {{{"HOST", "headless"}}, "start 480x640 dpi 192"},
     };
     for (const Case& c : cases) {
@@ -190,17 +192,41 @@ TEST(ScriptRun, AScriptRunsHeadlessWhateverTheHostSetting) {
     EXPECT_TRUE(InOrder(run.out, {"start 480x640 dpi 192", "quit 7"})) << run.out;
 }
 
-TEST(ScriptRun, BadSettingsStopBeforeTheProgramStarts) {
-    const std::map<std::string, std::string> cases[] = {
-        {{"SCREEN", "480by640"}}, {{"SCREEN", "0x640"}}, {{"SCREEN", "480x"}},
-        {{"DPI", "0"}},           {{"DPI", "96dpi"}},    {{"ZOOM", "-1"}},
-        {{"HOST", "x11"}},
+TEST(ScriptRun, BadSettingsStopBeforeTheProgramStartsWithALineNamingWhatIsAccepted) {
+    const std::string screen =
+        "LUMENFOLD_SCREEN must be WIDTHxHEIGHT in pixels, each side from 1 to 8192 (the programs run on "
+        "240x320, 320x240, 480x640, 640x480, 240x240 and 480x480), not ";
+    const std::string small = " screen must be 96 or 131 pixels per inch, what its page layouts are drawn for, not ";
+    const std::string large = " screen must be 192 pixels per inch, what its page layouts are drawn for, not ";
+    struct Case {
+        std::map<std::string, std::string> settings;
+        std::string line;
     };
-    for (const auto& settings : cases) {
-        ProbeRun run = RunProbe("tap 1 1\n", settings);
-        std::string name = "LUMENFOLD_" + settings.begin()->first;
-        EXPECT_EQ(run.exitCode, 2) << name << "=" << settings.begin()->second;
-        EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
+    const Case cases[] = {
+        {{{"SCREEN", "480by640"}}, screen + "\"480by640\""},
+        {{{"SCREEN", "0x640"}}, screen + "\"0x640\""},
+        {{{"SCREEN", "480x"}}, screen + "\"480x\""},
+        {{{"SCREEN", "100000x100000"}}, screen + "\"100000x100000\""},
+        {{{"SCREEN", "480x640x2"}}, screen + "\"480x640x2\""},
+        {{{"DPI", "0"}}, "LUMENFOLD_DPI on a 480x640" + large + "\"0\""},
+        {{{"DPI", "96dpi"}}, "LUMENFOLD_DPI on a 480x640" + large + "\"96dpi\""},
+        {{{"DPI", "65535"}}, "LUMENFOLD_DPI on a 480x640" + large + "\"65535\""},
+        {{{"DPI", "96"}}, "LUMENFOLD_DPI on a 480x640" + large + "\"96\""},
+        {{{"SCREEN", "640x480"}, {"DPI", "144"}}, "LUMENFOLD_DPI on a 640x480" + large + "\"144\""},
+        {{{"SCREEN", "240x320"}, {"DPI", "1"}}, "LUMENFOLD_DPI on a 240x320" + small + "\"1\""},
+        {{{"SCREEN", "320x240"}, {"DPI", "192"}}, "LUMENFOLD_DPI on a 320x240" + small + "\"192\""},
+        {{{"SCREEN", "240x240"}, {"DPI", "1000"}}, "LUMENFOLD_DPI on a 240x240" + small + "\"1000\""},
+        {{{"SCREEN", "800x480"}, {"DPI", "192"}}, "LUMENFOLD_DPI on a 800x480" + small + "\"192\""},
+        {{{"ZOOM", "-1"}}, "LUMENFOLD_ZOOM must be a whole factor from 1 to 64, not \"-1\""},
+        {{{"ZOOM", "65"}}, "LUMENFOLD_ZOOM must be a whole factor from 1 to 64, not \"65\""},
+        {{{"HOST", "x11"}}, "LUMENFOLD_HOST must be \"sdl\" or \"headless\", not \"x11\""},
+        {{{"SCRIPT", "."}}, "LUMENFOLD_SCRIPT must name a script file, and \".\" is a folder"},
+        {{{"SCRIPT", "no-such-script.txt"}}, "cannot read the script \"no-such-script.txt\""},
+    };
+    for (const Case& c : cases) {
+        ProbeRun run = RunProbe("tap 1 1\n", c.settings, !c.settings.count("SCRIPT"));
+        EXPECT_EQ(run.exitCode, 2) << c.line;
+        EXPECT_EQ(run.err, "script_probe: " + c.line + "\n");
         EXPECT_EQ(run.out, "");
     }
 }
@@ -221,9 +247,6 @@ TEST(ScriptRun, BadScriptLineIsReportedWithItsPlace) {
     EXPECT_EQ(shot.exitCode, 2);
     EXPECT_NE(shot.err.find("script.txt:1: cannot write the screenshot"), std::string::npos) << shot.err;
 
-    ProbeRun missing = RunProbe("", {{"SCRIPT", "no-such-script.txt"}}, false);
-    EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_NE(missing.err.find("no-such-script.txt"), std::string::npos) << missing.err;
 }
 
 TEST(ScriptParse, CommandsAndTheirArguments) {

@@ -66,4 +66,29 @@ TEST(ProgramStart, TheHeadlessHostNeedsNoDesktop) {
     EXPECT_EQ(headless.err.find("no desktop"), std::string::npos) << headless.err;
 }
 
+TEST(LumenfoldScript, AWordItDoesNotKnowIsNamedBeforeTheUsage) {
+    const std::string usage = "usage: ./lumenfold build\n";
+    struct Case {
+        std::vector<std::string> words;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"frob"}, "lumenfold: unknown command 'frob'\n"},
+        {{"run", "frob"}, "lumenfold: unknown program 'frob'\n"},
+        {{"run"}, "lumenfold: run needs the name of a program\n"},
+        {{"run", "fatewick", "now"}, "lumenfold: run fatewick takes nothing after it, not 'now'\n"},
+        {{"build", "all"}, "lumenfold: build takes nothing after it, not 'all'\n"},
+        {{"test", "a", "b"}, "lumenfold: test takes nothing after it, not 'a b'\n"},
+        {{}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> argv{std::string(LF_SOURCE_ROOT) + "/lumenfold"};
+        argv.insert(argv.end(), c.words.begin(), c.words.end());
+        lftest::ChildRun run = lftest::RunChild(argv, lftest::ChildEnvironment({}, {}), lftest::FreshFolder("lf-words"));
+        EXPECT_EQ(run.exitCode, 2) << c.line;
+        EXPECT_EQ(run.err.rfind(std::string(c.line) + usage, 0), 0u) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 }  // namespace
