@@ -49,7 +49,7 @@ std::string ProgramName(const char* argv0) {
 }
 
 bool DpiFits(int width, int dpi) {
-    return DefaultDpi(width) == 192 ? dpi == 192 : (dpi == 96 || dpi == 131);
+    return dpi == 96 || dpi == 131 || (DefaultDpi(width) == 192 && dpi == 192);
 }
 
 bool ReadSettings(const EnvLookup& env, const char* argv0, Settings* out, std::string* error) {
@@ -74,7 +74,7 @@ bool ReadSettings(const EnvLookup& env, const char* argv0, Settings* out, std::s
     if (std::string text = Value(env, "LUMENFOLD_DPI"); !text.empty() &&
         (!ParseInt(text, 1, 1000, &dpi) || !DpiFits(s.config.width, dpi))) {
         *error = "LUMENFOLD_DPI on a " + std::to_string(s.config.width) + "x" + std::to_string(s.config.height) +
-                 " screen must be " + (DefaultDpi(s.config.width) == 192 ? "192" : "96 or 131") +
+                 " screen must be " + (DefaultDpi(s.config.width) == 192 ? "96, 131 or 192" : "96 or 131") +
                  " pixels per inch, what its page layouts are drawn for, not \"" + text + "\"";
         return false;
     }

@@ -29,10 +29,11 @@ int DefaultDpi(int width);
 // Whether the programs' layouts are drawn for `dpi` on a screen `width`
 // wide.  The pages draw at one scale on the small screens and at twice it on
 // the large ones, while their controls, pop-ups and repainted areas follow
-// the pixels per inch (96 and 131 give 1, 192 gives 2); only where the two
-// agree do the controls lie on what is drawn for them, and on the screen.
-// So: 96 or 131 on a screen 240 or 320 wide (and on the sizes the programs
-// refuse), 192 on one 480 or 640 wide.
+// the pixels per inch (96 and 131 give 1, 192 gives 2).  A large screen runs
+// at 192, or at 96 or 131 as the handheld's unscaled mode (its controls at
+// their logical size); a small screen at 192 would put the controls off the
+// screen.  So: 96 or 131 on a screen 240 or 320 wide (and on the sizes the
+// programs refuse), 96, 131 or 192 on one 480 or 640 wide.
 bool DpiFits(int width, int dpi);
 
 // The executable's file name, "lumenfold" when there is none.

@@ -176,6 +176,7 @@ TEST(ScriptRun, ScreenAndPixelsPerInchComeFromTheEnvironment) {
         {{{"SCREEN", "240x320"}, {"DPI", "131"}}, "start 240x320 dpi 131"},
         {{{"SCREEN", "240x240"}, {"DPI", "96"}}, "start 240x240 dpi 96"},
         {{{"SCREEN", "480x480"}, {"DPI", "192"}}, "start 480x480 dpi 192"},
+        {{{"SCREEN", "480x640"}, {"DPI", "96"}}, "start 480x640 dpi 96"},
         {{{"HOST", "headless"}}, "start 480x640 dpi 192"},
     };
     for (const Case& c : cases) {
@@ -197,7 +198,7 @@ TEST(ScriptRun, BadSettingsStopBeforeTheProgramStartsWithALineNamingWhatIsAccept
         "LUMENFOLD_SCREEN must be WIDTHxHEIGHT in pixels, each side from 1 to 8192 (the programs run on "
         "240x320, 320x240, 480x640, 640x480, 240x240 and 480x480), not ";
     const std::string small = " screen must be 96 or 131 pixels per inch, what its page layouts are drawn for, not ";
-    const std::string large = " screen must be 192 pixels per inch, what its page layouts are drawn for, not ";
+    const std::string large = " screen must be 96, 131 or 192 pixels per inch, what its page layouts are drawn for, not ";
     struct Case {
         std::map<std::string, std::string> settings;
         std::string line;
@@ -211,7 +212,7 @@ TEST(ScriptRun, BadSettingsStopBeforeTheProgramStartsWithALineNamingWhatIsAccept
         {{{"DPI", "0"}}, "LUMENFOLD_DPI on a 480x640" + large + "\"0\""},
         {{{"DPI", "96dpi"}}, "LUMENFOLD_DPI on a 480x640" + large + "\"96dpi\""},
         {{{"DPI", "65535"}}, "LUMENFOLD_DPI on a 480x640" + large + "\"65535\""},
-        {{{"DPI", "96"}}, "LUMENFOLD_DPI on a 480x640" + large + "\"96\""},
+        {{{"DPI", "120"}}, "LUMENFOLD_DPI on a 480x640" + large + "\"120\""},
         {{{"SCREEN", "640x480"}, {"DPI", "144"}}, "LUMENFOLD_DPI on a 640x480" + large + "\"144\""},
         {{{"SCREEN", "240x320"}, {"DPI", "1"}}, "LUMENFOLD_DPI on a 240x320" + small + "\"1\""},
         {{{"SCREEN", "320x240"}, {"DPI", "192"}}, "LUMENFOLD_DPI on a 320x240" + small + "\"192\""},
