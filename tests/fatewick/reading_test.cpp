@@ -366,7 +366,8 @@ TEST_F(FatewickTest, ThePicturesShowWhatTheirDetailsDescribe) {
         return true;
     };
     constexpr uint32_t Skin = 0xF4D8B8, Steel = 0xC8D4E4, Water = 0x3D7FC4, Sun = 0xF0CF6A,
-                       Coat = 0xFFFFFF;
+                       Coat = 0xFFFFFF, Gold = 0xD4A838, Mane = 0xE08A30, Leaf = 0x7FC070,
+                       Hood = 0xB03A2E, Bark = 0x6B3F1F;
     const struct {
         int card;
         const char* what;
@@ -379,6 +380,14 @@ TEST_F(FatewickTest, ThePicturesShowWhatTheirDetailsDescribe) {
         {71, "the sun rises at the end of the path", Sun, 90, 114, 102, 126, 40},
         {24, "the old man's two dogs stand at his feet", Coat, 8, 166, 56, 181, 150},
         {40, "the knight's horse gallops, forelegs reaching out", Coat, 78, 152, 92, 172, 6},
+        {73, "the lightning strikes the crown off the tower's top", Gold, 40, 38, 66, 60, 38},
+        {72, "the two wear collars chained to the Devil's pedestal", Steel, 28, 136, 46, 146, 12},
+        {61, "rams' heads with curled gold horns top the throne", Gold, 66, 86, 84, 100, 20},
+        {55, "lions' heads on the queen's throne", Mane, 38, 100, 54, 116, 24},
+        {48, "a laurel wreath hangs from the rider's raised wand", Leaf, 66, 91, 82, 107, 6},
+        {23, "the hooded falcon sits on the lady's raised glove", Hood, 71, 90, 77, 97, 10},
+        {69, "the man hangs from a tree in leaf at its branch's end", Leaf, 8, 28, 28, 50, 5},
+        {69, "the tree's trunk stands under him, in the middle", Bark, 56, 140, 68, 156, 80},
     };
     for (const auto& s : sights) {
         const BitmapPixels picture(CardPictureId(s.card));
