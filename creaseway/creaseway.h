@@ -11,8 +11,6 @@ extern const ShellParameters Parameters;
 
 // Pages and the one pop-up of Creaseway.
 constexpr int MainMenuPage = 0;
-constexpr int ProfilesPage = 1;
-constexpr int ProfileSetupPage = 2;
 constexpr int PalmLinesMenuPage = 3;
 constexpr int FingersMenuPage = 4;
 constexpr int ExtrasMenuPage = 5;

@@ -42,7 +42,7 @@ constexpr PageEntry Pages[] = {
     {QuestionPage, PaintQuestionPage},
 };
 
-constexpr PageEntry Popups[] = {
+constexpr PopupEntry Popups[] = {
     {InformationPopup, PaintInformationPopup},
 };
 
@@ -144,7 +144,6 @@ void PlaceInformationPopup() { MovePopupWindow(0, InformationPopupTop(), 240, 24
 }  // namespace
 
 const ShellParameters Parameters = {
-    .kind = ProgramCreaseway,
     .className = u"Creaseway",
     .windowTitle = u"Creaseway Maxa",
     .iconId = 431,
@@ -180,6 +179,7 @@ const ShellParameters Parameters = {
     .panelLarge = {319, 427, 429, 425},
     .panelWideInLandscape = false,
     .tabStyle = TabBannerTall,
+    .tabBanner = 447,
     .tabCorners = {414, 416, 415, 417},
     .profileTabWidth = 48,
     .headerRightFollowsHeaderX = true,
@@ -196,7 +196,9 @@ const ShellParameters Parameters = {
     .setupOkId = IdButton1,
     .lastFieldLabel = u"Gender:",
     .lastFieldHint = u"or: Female",
-    .setupBackground = SetupPalmPicture,
+    .setupBackground = SetupPicture,
+    .setupBitmap = 437,
+    .setupSideBitmap = 570,
 };
 
 void ResetCreaseway() {

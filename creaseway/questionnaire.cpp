@@ -99,7 +99,7 @@ void DrawHeaderTab(HDC dc) {
 void PaintQuestionPage(HWND window, HDC dc) {
     if (!SupportedMode()) return;
     StoreQuestionLayout();
-    if (AnswerAreaOnly && AnswerAreaMode == ScreenMode) {
+    if (AnswerAreaOnly && AnswerAreaMode == ScreenMode && !WholePagePaint()) {
         PaintAnswerArea(dc);
         AnswerAreaOnly = 0;
     } else {
@@ -239,11 +239,11 @@ void InvalidateAnswerArea(HWND window) {
     AnswerAreaMode = ScreenMode;
     switch (ScreenMode) {
     case 1:
-    case 3: InvalidateScaledRect(window, 0, 60, 240, 279); break;
+    case 3: InvalidatePageRect(window, 0, 60, 240, 279); break;
     case 2:
-    case 4: InvalidateScaledRect(window, 0, 20, 320, 250); break;
+    case 4: InvalidatePageRect(window, 0, 20, 320, 250); break;
     case 5:
-    case 6: InvalidateScaledRect(window, 0, 20, 240, 250); break;
+    case 6: InvalidatePageRect(window, 0, 20, 240, 250); break;
     default: break;
     }
 }

@@ -46,4 +46,51 @@ void PaintCardPage(HWND, HDC dc) {
     DrawModeBitmap(dc, MoreButton, layout.homeX - 72, layout.homeY, true);
 }
 
+namespace {
+
+// The reversed and pair icons: a box when the card is reversed or pairs
+// with another, and a whole repaint after it.
+void OnCardIconTap(HWND window, int x, int y) {
+    const int nx = PageLayout.NextX, ny = PageLayout.NextY;
+    if (y < ny || y > ny + 28) return;
+    if (x >= nx && x <= nx + 36) {
+        if (ShownReversed == 1)
+            MessageBoxW(
+                window,
+                u"This card is REVERSED.\nIf you don't know what this means, click on 'more'.",
+                u"Reversed Card", MB_ICONINFORMATION);
+        InvalidateScreen(window, ScreenMode);
+    } else if (x > nx + 36 && x <= nx + 72) {
+        if (PairFound != 0)
+            MessageBoxW(window,
+                        u"This CARD MATCHES with another card, according the Celtic Cross Spread "
+                        u"rules. \nTo read about it click on 'more'.",
+                        u"Pair of Cards", MB_ICONINFORMATION);
+        InvalidateScreen(window, ScreenMode);
+    }
+}
+
+}  // namespace
+
+void OnCardPageTap(HWND window, int x, int y) {
+    if (OnReadingFrameTap(window, x, y)) return;
+    const int n = CurrentPosition;
+    const int s = PageLayout.LandscapeShift;
+    const int hx = PageLayout.HomeX, hy = PageLayout.HomeY;
+    if (Inside(x, y, hx, hy, hx + 32, hy + 28)) {
+        ShowPage(window, PositionPage);
+    } else if (Inside(x, y, hx + 36, hy, hx + 68, hy + 28)) {
+        if (n < PositionCount) {
+            CurrentPosition = n + 1;
+            ShowPage(window, PositionPage);
+        } else {
+            ShowPage(window, ConclusionPage);
+        }
+    } else if (Inside(x, y, s + 94, hy, s + 162, hy + 28)) {
+        OpenPopup(CardDetailsPopup);
+    } else {
+        OnCardIconTap(window, x, y);
+    }
+}
+
 }  // namespace fatewick

@@ -93,7 +93,12 @@ extern const LPCWSTR ReversedNote;
 // ---------------------------------------------------------------------------
 // Page 5 (cardpage.cpp) and pop-up 3 (details.cpp)
 // ---------------------------------------------------------------------------
+// The card page's taps: the reading frame's, the back arrow to the position
+// page, the next arrow to the next position (or the conclusion after the
+// tenth), "more" opens the Card Details, and the reversed and pair icons
+// explain themselves in a box.
 void PaintCardPage(HWND window, HDC dc);
+void OnCardPageTap(HWND window, int x, int y);
 void PaintCardDetailsPopup(HWND popup, HDC dc);
 // The reversed note (for a reversed card), the passage and the relation, in
 // ResultTextBuffer.
@@ -119,6 +124,10 @@ constexpr int VerdictPictureSize = 56;
 // The band of a total 0..100 (null outside).
 const VerdictBand* VerdictFor(int total);
 
+// The close box and "Finish" go back to the main page, "Back" to the card page.
 void PaintConclusionPage(HWND window, HDC dc);
+void OnConclusionPageTap(HWND window, int x, int y);
+void OnConclusionPageCommand(HWND window, int id);
+void TearDownConclusionPage(HWND window);
 
 }  // namespace fatewick

@@ -120,4 +120,31 @@ void PaintConclusionPage(HWND window, HDC dc) {
     SelectObject(dc, previous);
 }
 
+namespace {
+
+void LeaveConclusionPage(HWND window, int page) {
+    DestroyPageControl(window, IdButton2);
+    DestroyPageControl(window, IdButton3);
+    ShowPage(window, page);
+}
+
+}  // namespace
+
+void OnConclusionPageTap(HWND window, int x, int y) {
+    if (InCloseBox(x, y)) LeaveConclusionPage(window, MainPage);
+}
+
+void OnConclusionPageCommand(HWND window, int id) {
+    if (id == IdButton2)
+        LeaveConclusionPage(window, CardPage);
+    else if (id == IdButton3)
+        LeaveConclusionPage(window, MainPage);
+}
+
+void TearDownConclusionPage(HWND window) {
+    DestroyPageControl(window, IdButton2);
+    DestroyPageControl(window, IdButton3);
+    PageControlsCreated = 0;
+}
+
 }  // namespace fatewick

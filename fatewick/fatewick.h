@@ -8,17 +8,9 @@ namespace fatewick {
 
 extern const ShellParameters Parameters;
 
-// ---------------------------------------------------------------------------
-// The main window (program.cpp)
-// ---------------------------------------------------------------------------
-LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-void OnMainWindowTap(HWND window, int x, int y);
-int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-// Pages and pop-ups of Fatewick.
+// Pages and pop-ups of Fatewick (pages 1 and 2 are the shell's profile pages,
+// ProfilesPage and ProfileSetupPage).
 constexpr int MainPage = 0;
-constexpr int ProfilesPage = 1;
-constexpr int ProfileSetupPage = 2;
 constexpr int ThinkingPage = 3;
 constexpr int PositionPage = 4;
 constexpr int CardPage = 5;
@@ -49,12 +41,22 @@ void SetDetailLevel(int level);
 // away (0: none): the rebuilt radios show it until "Next" reads them.
 extern int PendingDetailLevel;
 
-// Page 0 and the reset every paint of it performs.
+// Page 0 and the reset every paint of it performs.  Its taps: the
+// information box opens the information pop-up, the close box saves and
+// quits; "Next" stores the chosen level and leads to the profiles.  A
+// settings change keeps the level the radios show in PendingDetailLevel.
 void PaintMainMenuPage(HWND window, HDC dc);
+void OnMainMenuTap(HWND window, int x, int y);
+void OnMainMenuCommand(HWND window, int id);
+void TearDownMainMenu(HWND window);
 void ResetReading();
 
-// Page 3; its first paint of a visit draws the cards.
+// Page 3; its first paint of a visit draws the cards.  The close box goes
+// back to the profiles, "OK" on to the first position.
 void PaintThinkingPage(HWND window, HDC dc);
+void OnThinkingPageTap(HWND window, int x, int y);
+void OnThinkingPageCommand(HWND window, int id);
+void TearDownThinkingPage(HWND window);
 // Ten distinct cards and their reversed flags, from ReadingRandom.
 void DrawReadingCards();
 // The source of the draw's random numbers (0..32767): the layer's rand,
@@ -81,8 +83,20 @@ void DrawBitmapUnscaled(HDC dc, int bitmapId, int width, int height, int x, int 
 void DrawBitmapPart(HDC dc, int bitmapId, int width, int height, int sourceX, int sourceY,
                     int x, int y);
 
-// Page 4.
+// The taps of the reading frame on pages 4 and 5: a tab of the strip shows
+// that position, the abandon box asks before it goes back to the main page.
+// True when the tap was the frame's.
+bool OnReadingFrameTap(HWND window, int x, int y);
+// Whether a logical point lies in a box (edges included), and in the close
+// box of the framed pages.
+bool Inside(int x, int y, int left, int top, int right, int bottom);
+bool InCloseBox(int x, int y);
+
+// Page 4.  Its back arrow shows the previous position's card, its next arrow
+// this position's card.
 void PaintPositionPage(HWND window, HDC dc);
+void OnPositionPageTap(HWND window, int x, int y);
+void TearDownPositionPage(HWND window);
 // The fixed four-line summary of a position 1..10 (empty outside).
 LPCWSTR PositionSummary(int position);
 // The detailed text of a position 1..10 at a level 1..2 (null outside).

@@ -134,4 +134,32 @@ void DrawBitmapPart(HDC dc, int bitmapId, int width, int height, int sourceX, in
                    Doubled(y));
 }
 
+bool Inside(int x, int y, int left, int top, int right, int bottom) {
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+bool InCloseBox(int x, int y) { return Inside(x, y, 218, 5, 236, 22); }
+
+bool OnReadingFrameTap(HWND window, int x, int y) {
+    const int s = PageLayout.LandscapeShift;
+    int next = -1;
+    if (int tab = TabStripHit(x, y, CurrentPosition, s)) {
+        CurrentPosition = tab;
+        next = PositionPage;
+    } else if (Inside(x, y, 2 * s + 222, 10, 2 * s + 239, 27)) {
+        if (MessageBoxW(window, u"Would you like to abandon to the main screen?",
+                        u"Abandon Reading", MB_ICONWARNING | MB_YESNO) != IDYES) {
+            InvalidateScreen(window, ScreenMode);
+            return true;
+        }
+        next = MainPage;
+    } else {
+        return false;
+    }
+    // The position page's text view goes before another page shows.
+    if (CurrentPage == PositionPage) DestroyPageControl(window, IdText1);
+    ShowPage(window, next);
+    return true;
+}
+
 }  // namespace fatewick

@@ -51,6 +51,20 @@ void CreateMainPageControls(HWND window, int s, int d) {
         SendMessageW(simple, BM_SETCHECK, BST_CHECKED, 0);
 }
 
+bool IsChecked(HWND window, int id) {
+    HWND control = GetDlgItem(window, id);
+    return control && SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// The level the radios show, read as "Next" reads them; 0 when neither is
+// checked.
+int CheckedLevel(HWND window) {
+    int level = 0;
+    if (IsChecked(window, IdButton3)) level = 1;
+    if (IsChecked(window, IdOption1)) level = 2;
+    return level;
+}
+
 }  // namespace
 
 void ResetReading() {
@@ -123,6 +137,36 @@ void PaintMainMenuPage(HWND window, HDC dc) {
 
     // The seed is the tick count at the end of the paint.
     ResetReading();
+}
+
+void OnMainMenuTap(HWND, int x, int y) {
+    const int hx = PageLayout.HeaderX, hy = PageLayout.HeaderY, s = PageLayout.LandscapeShift;
+    if (Inside(x, y, hx + 34, hy, hx + 66, hy + 20)) {
+        OpenPopup(InformationPopup);
+        return;
+    }
+    if (Inside(x, y, s + 220, 4, s + 238, 21)) {
+        SaveStoredRecords();
+        PostQuitMessage(0);
+    }
+}
+
+void OnMainMenuCommand(HWND window, int id) {
+    if (id != IdButton2) return;
+    if (int level = CheckedLevel(window)) SetDetailLevel(level);
+    PendingDetailLevel = 0;
+    DestroyPageControl(window, IdButton3);
+    DestroyPageControl(window, IdOption1);
+    DestroyPageControl(window, IdButton2);
+    ShowPage(window, ProfilesPage);
+}
+
+void TearDownMainMenu(HWND window) {
+    if (int level = CheckedLevel(window)) PendingDetailLevel = level;
+    DestroyPageControl(window, IdButton2);
+    DestroyPageControl(window, IdButton3);
+    DestroyPageControl(window, IdOption1);
+    PageControlsCreated = 0;
 }
 
 }  // namespace fatewick

@@ -133,4 +133,26 @@ void PaintPositionPage(HWND window, HDC dc) {
     SelectObject(dc, previous);
 }
 
+void OnPositionPageTap(HWND window, int x, int y) {
+    if (OnReadingFrameTap(window, x, y)) return;
+    const int n = CurrentPosition;
+    const int hx = PageLayout.HomeX, hy = PageLayout.HomeY;
+    if (Inside(x, y, hx, hy, hx + 32, hy + 28)) {
+        // Back to the previous position's card.
+        if (n > 1) {
+            DestroyPageControl(window, IdText1);
+            CurrentPosition = n - 1;
+            ShowPage(window, CardPage);
+        }
+    } else if (Inside(x, y, hx + 36, hy, hx + 68, hy + 28)) {
+        DestroyPageControl(window, IdText1);
+        ShowPage(window, CardPage);
+    }
+}
+
+void TearDownPositionPage(HWND window) {
+    DestroyPageControl(window, IdText1);
+    PageControlsCreated = 0;
+}
+
 }  // namespace fatewick

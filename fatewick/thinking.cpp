@@ -80,4 +80,21 @@ void PaintThinkingPage(HWND window, HDC dc) {
     }
 }
 
+void OnThinkingPageTap(HWND window, int x, int y) {
+    if (!InCloseBox(x, y)) return;
+    DestroyPageControl(window, IdButton2);
+    ShowPage(window, ProfilesPage);
+}
+
+void OnThinkingPageCommand(HWND window, int id) {
+    if (id != IdButton2) return;
+    DestroyPageControl(window, IdButton2);
+    ShowPage(window, PositionPage);
+}
+
+void TearDownThinkingPage(HWND window) {
+    DestroyPageControl(window, IdButton2);
+    PageControlsCreated = 0;
+}
+
 }  // namespace fatewick

@@ -225,7 +225,7 @@ void OnGamePageTap(HWND window, int x, int y) {
             // The object's area, from 80 to 200 and on to the object's right
             // end, which the landscape shift moves right.
             const int c = IsPortraitMode() ? 0 : 16;
-            InvalidateLogicalRect(window, 80, 56 - c,
+            InvalidatePageRect(window, 80, 56 - c,
                                   std::max(200, PageLayout.LandscapeShift + 80 + 84), 150 - c);
         }
     } else if ((type == ImageTestGame || type == ColourTestGame) && GameStep == 1) {

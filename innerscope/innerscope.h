@@ -22,8 +22,6 @@ void OnQuestionPagePenUp(HWND window, int x, int y);
 
 // Pages of the main window.
 constexpr int MainMenuPage = 0;
-constexpr int ProfilesPage = 1;
-constexpr int ProfileSetupPage = 2;
 constexpr int TestMenuPage = 3;
 constexpr int QuestionPage = 4;
 constexpr int TestResultPage = 5;
@@ -37,20 +35,10 @@ constexpr int ProfileSummaryPopup = 2;
 constexpr int ConclusionPopup = 3;
 constexpr int AnalysisPopup = 4;
 
-// A page change: CurrentPage, PageControlsCreated 0, the whole screen
-// repainted.  The old page's controls are already gone.
-void ShowPage(HWND window, int page);
-// Repaints a small area given in logical units: the rectangle scaled by the
-// display's factors, and, where those are not the doubling of the large
-// modes, the rectangle where the kit draws it as well.
-void InvalidateLogicalRect(HWND window, int left, int top, int right, int bottom);
 // Stores a page's layout: the origin, the landscape shift and the home, next
 // and previous arrow boxes.
 void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY, int nextX,
                       int nextY, int prevX, int prevY);
-// Opens a pop-up page 240 x 240: at y 80 in modes 1 and 3 and at the top in
-// the others; the profile summary always at the top.
-void OpenPopup(int page);
 
 // Page 0.  Its paint stores both records when they changed since it last
 // stored them.

@@ -38,18 +38,13 @@ void PaintProfileSummaryPopup(HWND popup, HDC dc) {
     PaintInfoPopup(popup, dc, u"PROFILE SUMMARY:", BuildProfileSummaryText);
 }
 
-constexpr PageEntry Popups[] = {
-    {ProfileSummaryPopup, PaintProfileSummaryPopup},
-    {ConclusionPopup, PaintConclusionPopup},
-    {AnalysisPopup, PaintAnalysisPopup},
+// The pop-ups stand 240 x 240, at y 80 on the tall screens; the profile
+// summary always at the top.
+constexpr PopupEntry Popups[] = {
+    {ProfileSummaryPopup, PaintProfileSummaryPopup, {0, 0, 240, 240}, {0, 0, 240, 240}},
+    {ConclusionPopup, PaintConclusionPopup, {0, 80, 240, 320}, {0, 0, 240, 240}},
+    {AnalysisPopup, PaintAnalysisPopup, {0, 80, 240, 320}, {0, 0, 240, 240}},
 };
-
-// After a rotation the open pop-up goes where an opening in the new mode
-// would put it.
-void PlacePopup() {
-    const bool tall = ScreenMode == 1 || ScreenMode == 3;
-    MovePopupWindow(0, tall && PopupPage != ProfileSummaryPopup ? 80 : 0, 240, 240);
-}
 
 // WM_WININICHANGE other than the input panel's: the controls of the pages
 // that lay them out by mode go, so that their painters build them again.
@@ -74,7 +69,6 @@ void TearDownPageControls(HWND window) {
 }  // namespace
 
 const ShellParameters Parameters = {
-    .kind = ProgramInnerscope,
     .className = u"Innerscope",
     .windowTitle = u"Innerscope Maxa",
     .iconId = 431,
@@ -104,11 +98,12 @@ const ShellParameters Parameters = {
     .popupCount = int(sizeof Popups / sizeof Popups[0]),
     .popupOkId = IdButton1,
     .popupShellCalls = true,
-    .placePopup = PlacePopup,
+    .placePopup = nullptr,
     .panelSmall = {436, 426, 428, 424},
     .panelLarge = {319, 427, 429, 425},
     .panelWideInLandscape = true,
     .tabStyle = TabBannerStrip,
+    .tabBanner = 326,
     .tabCorners = {414, 416, 415, 417},
     .profileTabWidth = 48,
     .headerRightFollowsHeaderX = false,
@@ -126,23 +121,9 @@ const ShellParameters Parameters = {
     .lastFieldLabel = u"Gender:",
     .lastFieldHint = u"or: Female",
     .setupBackground = SetupBannerRows,
+    .setupBitmap = 326,
+    .setupSideBitmap = 0,
 };
-
-void ShowPage(HWND window, int page) {
-    CurrentPage = page;
-    PageControlsCreated = 0;
-    InvalidateScreen(window, ScreenMode);
-}
-
-void InvalidateLogicalRect(HWND window, int left, int top, int right, int bottom) {
-    InvalidateScaledRect(window, left, top, right, bottom);
-    const int k = IsLargeMode() ? 2 : 1;
-    const RECT scaled{ScaledX(left), ScaledY(top), ScaledX(right), ScaledY(bottom)};
-    const RECT drawn{k * left, k * top, k * right, k * bottom};
-    if (scaled.left != drawn.left || scaled.top != drawn.top || scaled.right != drawn.right ||
-        scaled.bottom != drawn.bottom)
-        InvalidateRect(window, &drawn, FALSE);
-}
 
 void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY, int nextX,
                       int nextY, int prevX, int prevY) {
@@ -155,13 +136,6 @@ void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY,
     PageLayout.NextY = nextY;
     PageLayout.PrevX = prevX;
     PageLayout.PrevY = prevY;
-}
-
-void OpenPopup(int page) {
-    PopupPage = page;
-    PopupSubState = 0;
-    const bool tall = ScreenMode == 1 || ScreenMode == 3;
-    CreatePopupWindow(AppInstance, 0, tall && page != ProfileSummaryPopup ? 80 : 0, 240, 240);
 }
 
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -111,7 +111,7 @@ void StoreAnswer(HWND window, int answer) {
     if (TestAnswers[question] == 0) AnswerTapped = 1;
     TestAnswers[question] = answer;
     const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
-    InvalidateLogicalRect(window, ox, oy, ox + 224, oy + 40);
+    InvalidatePageRect(window, ox, oy, ox + 224, oy + 40);
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ void PaintQuestionPage(HWND, HDC dc) {
 
 void DrawQuestionHeader(HDC dc, int question, int count) {
     if (!SupportedMode()) return;
-    if (ChromePainted == 0) {
+    if (ChromePainted == 0 || WholePagePaint()) {
         DrawChrome(dc);
         ++ChromePainted;
     }

@@ -39,21 +39,21 @@ void DrawRuleAndTab(HDC dc, int r) {
 
 void DrawBanner(HDC dc) {
     if (Program->tabStyle == TabBannerStrip) {
-        DrawBitmap(dc, 326, 480, 32, 0, -1);
-        DrawBitmap(dc, 326, 480, 32, 240, -1);
+        DrawBitmap(dc, Program->tabBanner, 480, 32, 0, -1);
+        DrawBitmap(dc, Program->tabBanner, 480, 32, 240, -1);
         if (IsLargeMode()) {
-            DrawBitmap(dc, 326, 480, 32, 0, 15);
-            DrawBitmap(dc, 326, 480, 32, 240, 15);
+            DrawBitmap(dc, Program->tabBanner, 480, 32, 0, 15);
+            DrawBitmap(dc, Program->tabBanner, 480, 32, 240, 15);
         }
         return;
     }
     // The tall banner covers the doubled band on its own in the large modes.
     if (IsLargeMode()) {
-        DrawBitmap(dc, 447, 480, 64, 0, -1);
-        if (ScreenMode == 4) DrawBitmap(dc, 447, 480, 64, 240, -1);
+        DrawBitmap(dc, Program->tabBanner, 480, 64, 0, -1);
+        if (ScreenMode == 4) DrawBitmap(dc, Program->tabBanner, 480, 64, 240, -1);
     } else {
-        DrawBitmap(dc, 447, 240, 32, 0, -1);
-        if (ScreenMode == 2) DrawBitmap(dc, 447, 240, 32, 240, -1);
+        DrawBitmap(dc, Program->tabBanner, 240, 32, 0, -1);
+        if (ScreenMode == 2) DrawBitmap(dc, Program->tabBanner, 240, 32, 240, -1);
     }
 }
 

@@ -17,18 +17,24 @@ HWND PageViewBehindPopup = nullptr;
 
 namespace {
 
-PagePainter FindPainter(const PageEntry* table, int count, int page) {
-    for (int i = 0; i < count; ++i)
-        if (table[i].page == page) return table[i].painter;
+// What the pages asked to repaint through InvalidatePageRect since the main
+// window's last paint (device pixels, the bounds of it all).
+RECT PartialArea{};
+// The main window's paint now running covers the whole page.
+bool PaintingWhole = false;
+
+const PopupEntry* FindPopup(int popup) {
+    for (int i = 0; i < Program->popupCount; ++i)
+        if (Program->popups[i].popup == popup) return &Program->popups[i];
     return nullptr;
 }
 
-void Dispatch(HWND window, const PageEntry* table, int count, int page) {
+void Dispatch(HWND window, PagePainter painter) {
     PAINTSTRUCT ps{};
     HDC dc = BeginPaint(window, &ps);
     ++PaintDepth;
     ReclassifyScreen();
-    if (PagePainter painter = FindPainter(table, count, page)) painter(window, dc);
+    if (painter) painter(window, dc);
     EndPaint(window, &ps);
     if (--PaintDepth == 0) ReleaseRetiredFonts();
 }
@@ -56,15 +62,77 @@ void KeepPopupTextView(HWND shown) {
 
 }  // namespace
 
+const PageEntry* FindPage(int page) {
+    for (int i = 0; i < Program->pageCount; ++i)
+        if (Program->pages[i].page == page) return &Program->pages[i];
+    return nullptr;
+}
+
+void RememberPartialRect(HWND window, const RECT& rect) {
+    if (window != MainWindow) return;
+    RECT both{};
+    UnionRect(&both, &PartialArea, &rect);
+    PartialArea = both;
+}
+
+bool WholePagePaint() { return PaintingWhole; }
+
 void OnMainWindowPaint(HWND window) {
-    Dispatch(window, Program->pages, Program->pageCount, CurrentPage);
+    // Anything that invalidated more than the pages' own partial requests
+    // (a message box that closed over the page, a return to full screen, a
+    // page change) may have left any part of the page erased or covered: the
+    // page paints whole.
+    RECT update{};
+    const bool pending = GetUpdateRect(window, &update, FALSE);
+    RECT reach{};
+    UnionRect(&reach, &PartialArea, &update);
+    const bool whole = pending && !EqualRect(&reach, &PartialArea);
+    if (window == MainWindow) PartialArea = RECT{};
+    if (whole) InvalidateRect(window, nullptr, FALSE);
+    const bool outer = PaintingWhole;
+    PaintingWhole = whole;
+    const PageEntry* entry = FindPage(CurrentPage);
+    Dispatch(window, entry ? entry->painter : nullptr);
+    PaintingWhole = outer;
     KeepPopupTextView(TextViewWindow);
 }
 
 void OnPopupPaint(HWND popup) {
     const HWND shown = TextViewWindow;
-    Dispatch(popup, Program->popups, Program->popupCount, PopupPage);
+    const PopupEntry* entry = FindPopup(PopupPage);
+    Dispatch(popup, entry ? entry->painter : nullptr);
     if (popup == PopupWindow) KeepPopupTextView(shown);
+}
+
+void ShowPage(HWND window, int page) {
+    CurrentPage = page;
+    PageControlsCreated = 0;
+    InvalidateScreen(window, ScreenMode);
+}
+
+bool PlaceFromTable(int popup, PopupPlace* place) {
+    const PopupEntry* entry = FindPopup(popup);
+    if (!entry) return false;
+    const PopupPlace& p = ScreenMode == 1 || ScreenMode == 3 ? entry->tall : entry->other;
+    if (p.right <= p.left || p.bottom <= p.top) return false;
+    *place = p;
+    return true;
+}
+
+void OpenPopup(int popup) {
+    PopupPage = popup;
+    PopupSubState = 0;
+    PopupPlace p{0, 0, 240, 240};
+    PlaceFromTable(popup, &p);
+    CreatePopupWindow(AppInstance, p.left, p.top, p.right - p.left, p.bottom - p.top);
+}
+
+void PlaceOpenPopup() {
+    PopupPlace p{};
+    if (PlaceFromTable(PopupPage, &p))
+        MovePopupWindow(p.left, p.top, p.right - p.left, p.bottom - p.top);
+    else if (Program->placePopup)
+        Program->placePopup();
 }
 
 void KeepPopupInFront() {

@@ -33,12 +33,12 @@ void OnMainWindowActivate(HWND window, WPARAM wParam) {
 
 void OnMainWindowSettingChange(HWND window, WPARAM wParam) {
     if (wParam == SPI_SETSIPINFO) return;
-    if (Program->hasPrefs && CurrentPage == 2) RebuildProfileSetupControls(window);
+    if (Program->hasPrefs && CurrentPage == ProfileSetupPage) RebuildProfileSetupControls(window);
     EnterFullScreen(window);
     // An open pop-up goes to its place in the new mode, in front.
     if (PopupPage != 0 && PopupWindow && IsWindow(PopupWindow)) {
         ReclassifyScreen();
-        if (Program->placePopup) Program->placePopup();
+        PlaceOpenPopup();
         KeepPopupInFront();
     }
 }
@@ -48,8 +48,38 @@ void OnMainWindowClose(HWND window) {
     DestroyWindow(window);
 }
 
+namespace {
+
+// A tap or a pen-up for the current page's handler (`which` picks it from
+// the entry), at its logical position.  Not while a pop-up is open in front
+// (the shell brought it back when the press brought this window forward),
+// unless the page takes taps under it.
+void SendToPage(HWND window, LPARAM lParam, PageTap PageEntry::*which) {
+    const PageEntry* entry = FindPage(CurrentPage);
+    if (!entry || !(entry->*which) || (PopupPage != 0 && !entry->tapsUnderPopup)) return;
+    int x = LOWORD(lParam), y = HIWORD(lParam);
+    if (IsLargeMode()) {
+        x /= 2;
+        y /= 2;
+    }
+    (entry->*which)(window, x, y);
+}
+
+}  // namespace
+
 LRESULT DefMainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_LBUTTONDOWN:
+        SendToPage(window, lParam, &PageEntry::tap);
+        return 0;
+    case WM_LBUTTONUP:
+        SendToPage(window, lParam, &PageEntry::penUp);
+        return 0;
+    case WM_COMMAND:
+        // A command is the page's or nobody's: nothing is passed on.
+        if (const PageEntry* entry = FindPage(CurrentPage); entry && entry->command)
+            entry->command(window, LOWORD(wParam));
+        return 0;
     case WM_CREATE:
         return 0;
     case WM_DESTROY:
@@ -65,10 +95,17 @@ LRESULT DefMainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         FocusLost = 1;
         return 0;
     case WM_WININICHANGE:
+        if (wParam == SPI_SETSIPINFO) return 0;
+        if (const PageEntry* entry = FindPage(CurrentPage); entry && entry->teardown)
+            entry->teardown(window);
         OnMainWindowSettingChange(window, wParam);
+        OnMainWindowPaint(window);
         return 0;
     case WM_KEYUP:
-        ScrollTextView(wParam);
+        if (const PageEntry* entry = FindPage(CurrentPage); entry && entry->keyUp)
+            entry->keyUp(window, wParam);
+        else
+            ScrollTextView(wParam);
         return 0;
     case WM_CLOSE:
         OnMainWindowClose(window);

@@ -98,26 +98,26 @@ void DrawSetupBackground(HDC dc) {
     switch (Program->setupBackground) {
     case SetupBannerRows:
         if (IsLargeMode()) {
-            TileColumn(dc, 326, 640, 32, 0, PanelHeight, 8);
-            if (ScreenMode == 4) TileColumn(dc, 326, 640, 32, 480, 0, 15);
+            TileColumn(dc, Program->setupBitmap, 640, 32, 0, PanelHeight, 8);
+            if (ScreenMode == 4) TileColumn(dc, Program->setupBitmap, 640, 32, 480, 0, 15);
         } else {
-            TileColumn(dc, 326, 240, 32, 0, PanelHeight, 4);
-            if (ScreenMode == 2) TileColumn(dc, 326, 240, 32, 240, 0, 8);
+            TileColumn(dc, Program->setupBitmap, 240, 32, 0, PanelHeight, 4);
+            if (ScreenMode == 2) TileColumn(dc, Program->setupBitmap, 240, 32, 240, 0, 8);
         }
         break;
-    case SetupPalmPicture:
+    case SetupPicture:
         if (IsLargeMode()) {
-            DrawBitmap(dc, 437, 240, 320, 0, PanelHeight / 2);
-            DrawBitmap(dc, 437, 240, 320, 120, PanelHeight / 2);
+            DrawBitmap(dc, Program->setupBitmap, 240, 320, 0, PanelHeight / 2);
+            DrawBitmap(dc, Program->setupBitmap, 240, 320, 120, PanelHeight / 2);
         } else {
-            DrawBitmap(dc, 437, 240, 320, 0, PanelHeight);
+            DrawBitmap(dc, Program->setupBitmap, 240, 320, 0, PanelHeight);
         }
         if (ScreenMode == 2) {
-            DrawBitmap(dc, 570, 40, 240, 240, 0);
-            DrawBitmap(dc, 570, 40, 240, 280, 0);
+            DrawBitmap(dc, Program->setupSideBitmap, 40, 240, 240, 0);
+            DrawBitmap(dc, Program->setupSideBitmap, 40, 240, 280, 0);
         } else if (ScreenMode == 4) {
-            StretchBitmap(dc, 570, 40, 240, 480, 0, 80, 480);
-            StretchBitmap(dc, 570, 40, 240, 560, 0, 80, 480);
+            StretchBitmap(dc, Program->setupSideBitmap, 40, 240, 480, 0, 80, 480);
+            StretchBitmap(dc, Program->setupSideBitmap, 40, 240, 560, 0, 80, 480);
         }
         break;
     case SetupSolidBlue:
@@ -125,12 +125,6 @@ void DrawSetupBackground(HDC dc) {
         if (IsLandscapeMode()) DrawFilledRect(dc, 0, 48, 99, 240, 0, 320, 240);
         break;
     }
-}
-
-void ShowProfilesPage(HWND window, int page) {
-    CurrentPage = page;
-    PageControlsCreated = 0;
-    InvalidateScreen(window, ScreenMode);
 }
 
 }  // namespace
@@ -234,9 +228,9 @@ void OnProfilesPageTap(HWND window, int x, int y) {
             row = 3;
         if (row) {
             SetSelectedProfile(row);
-            InvalidateScaledRect(window, ox + 6, oy + 10, ox + 34, oy + 24);
-            InvalidateScaledRect(window, ox + 6, oy + 45, ox + 34, oy + 59);
-            InvalidateScaledRect(window, ox + 6, oy + 79, ox + 34, oy + 93);
+            InvalidatePageRect(window, ox + 6, oy + 10, ox + 34, oy + 24);
+            InvalidatePageRect(window, ox + 6, oy + 45, ox + 34, oy + 59);
+            InvalidatePageRect(window, ox + 6, oy + 79, ox + 34, oy + 93);
             return;
         }
     }
@@ -246,7 +240,7 @@ void OnProfilesPageTap(HWND window, int x, int y) {
             if (y >= top && y <= top + 15) {
                 // Every edit icon opens the selected profile.
                 DestroyPageControl(window, p.actionId);
-                ShowProfilesPage(window, 2);
+                ShowPage(window, ProfileSetupPage);
                 return;
             }
             if (y >= top + 16 && y <= top + 29) {
@@ -269,7 +263,7 @@ void OnProfilesPageTap(HWND window, int x, int y) {
     const int hx = PageLayout.HomeX, hy = PageLayout.HomeY;
     if (x >= hx && x <= hx + 32 && y >= hy && y <= hy + 28) {
         DestroyPageControl(window, p.actionId);
-        ShowProfilesPage(window, 0);
+        ShowPage(window, 0);
     }
 }
 
@@ -285,7 +279,7 @@ void OnProfileSetupTap(HWND window, int x, int y) {
     if (x < 218 || x > 236 || y < 5 || y > 22) return;
     DestroyProfileSetupControls(window);
     SHFullScreen(window, SHFS_HIDESIPBUTTON);
-    ShowProfilesPage(window, 1);
+    ShowPage(window, ProfilesPage);
 }
 
 void OnProfileSetupCommand(HWND window, int id) {
@@ -302,21 +296,26 @@ void OnProfileSetupCommand(HWND window, int id) {
         DestroyWindow(field);
     }
     SHFullScreen(window, SHFS_HIDESIPBUTTON);
-    ShowProfilesPage(window, 1);
+    ShowPage(window, ProfilesPage);
 }
 
 void OnProfilePagesTap(HWND window, int x, int y) {
-    if (CurrentPage == 1)
+    if (CurrentPage == ProfilesPage)
         OnProfilesPageTap(window, x, y);
-    else if (CurrentPage == 2)
+    else if (CurrentPage == ProfileSetupPage)
         OnProfileSetupTap(window, x, y);
 }
 
 void OnProfilePagesCommand(HWND window, int id) {
-    if (CurrentPage == 1)
+    if (CurrentPage == ProfilesPage)
         OnProfilesPageCommand(window, id);
-    else if (CurrentPage == 2)
+    else if (CurrentPage == ProfileSetupPage)
         OnProfileSetupCommand(window, id);
+}
+
+void TearDownProfilesPage(HWND window) {
+    DestroyPageControl(window, Program->actionId);
+    PageControlsCreated = 0;
 }
 
 void RebuildProfileSetupControls(HWND window) {

@@ -1,5 +1,5 @@
 // Screen modes, the two scalings and the invalidation helpers.
-#include "shell.h"
+#include "shell_internal.h"
 
 int ScreenMode = 0;
 double ScaleX = 0.0;
@@ -46,7 +46,17 @@ void InvalidateScreen(HWND window, int mode) {
     InvalidateRect(window, &rect, FALSE);
 }
 
-void InvalidateScaledRect(HWND window, int left, int top, int right, int bottom) {
-    RECT rect{ScaledX(left), ScaledY(top), ScaledX(right), ScaledY(bottom)};
-    InvalidateRect(window, &rect, FALSE);
+void InvalidatePageRect(HWND window, int left, int top, int right, int bottom) {
+    const RECT scaled{ScaledX(left), ScaledY(top), ScaledX(right), ScaledY(bottom)};
+    InvalidateRect(window, &scaled, FALSE);
+    RememberPartialRect(window, scaled);
+    // The kit draws at twice the logical position in the large modes whatever
+    // the scale: at a scale that is not that doubling, the drawn place
+    // differs from the scaled one and repaints too.
+    const int k = IsLargeMode() ? 2 : 1;
+    const RECT drawn{k * left, k * top, k * right, k * bottom};
+    if (!EqualRect(&scaled, &drawn)) {
+        InvalidateRect(window, &drawn, FALSE);
+        RememberPartialRect(window, drawn);
+    }
 }

@@ -16,13 +16,50 @@
 // What a program hands the shell
 // ---------------------------------------------------------------------------
 using PagePainter = void (*)(HWND window, HDC dc);
+// A tap or a pen-up on a page: logical position (already halved in the large modes).
+using PageTap = void (*)(HWND window, int x, int y);
+// A child control's WM_COMMAND on a page: the control's id.
+using PageCommand = void (*)(HWND window, int id);
+// A key released on a page (WM_KEYUP's virtual key).
+using PageKey = void (*)(HWND window, WPARAM key);
+// A settings change (a rotation): the page drops the controls it lays out by
+// mode, so that its next paint builds them again for the new layout.
+using PageTeardown = void (*)(HWND window);
 
+// One page of a program.  The shell dispatches the main window's messages to
+// the entry of CurrentPage; a null handler means the page takes no such input
+// (for keys: the shell's own, which scroll TextViewWindow).
 struct PageEntry {
     int page;
-    PagePainter painter;
+    PagePainter painter;            // paints the page, whole or in part
+    PageTap tap = nullptr;          // WM_LBUTTONDOWN
+    bool tapsUnderPopup = false;    // taps and pen-ups reach it while a pop-up is open
+    PageCommand command = nullptr;  // WM_COMMAND
+    PageTap penUp = nullptr;        // WM_LBUTTONUP
+    PageKey keyUp = nullptr;        // WM_KEYUP
+    PageTeardown teardown = nullptr;  // WM_WININICHANGE, before the shell's own rules
 };
 
-enum ProgramKind { ProgramInnerscope, ProgramCreaseway, ProgramSkyloom, ProgramFatewick };
+// Where a pop-up stands, in logical units of the 240-wide frame.
+struct PopupPlace {
+    int left, top, right, bottom;
+};
+
+// One pop-up of a program: its painter and its place, one for the tall
+// modes (1 and 3) and one for the others.  OpenPopup opens it there, and a
+// rotation moves it to the place of the new mode.  A place left empty (all
+// zero) leaves the placing to the program's placePopup hook.
+struct PopupEntry {
+    int popup;
+    PagePainter painter;
+    PopupPlace tall = {};
+    PopupPlace other = {};
+};
+
+// The two profile pages that the shell draws and drives for the programs
+// with profiles; their page tables list them under these numbers.
+constexpr int ProfilesPage = 1;
+constexpr int ProfileSetupPage = 2;
 
 // A first-run value written into the status record: a byte or a 32-bit word.
 struct StatusSeed {
@@ -44,15 +81,15 @@ struct TabCornerBitmaps {
 };
 
 enum TabHeaderStyle {
-    TabBannerStrip,  // Innerscope: banner 326, 480 x 32
-    TabBannerTall,   // Creaseway: banner 447, 480 x 67
-    TabBlueBand,     // Fatewick: a dark blue band, the tab sized by its title
+    TabBannerStrip,  // the banner bitmap (480 x 32) twice across, twice down in the large modes
+    TabBannerTall,   // the banner bitmap (480 x 64, drawn 240 x 32 in the small modes)
+    TabBlueBand,     // a dark blue band, the tab sized by its title
 };
 
 enum ProfileSetupBackground {
-    SetupBannerRows,     // Innerscope: rows of 326
-    SetupPalmPicture,    // Creaseway: 437, and 570 at the right in landscape
-    SetupSolidBlue,      // Fatewick
+    SetupBannerRows,     // rows of setupBitmap (640 x 32)
+    SetupPicture,        // setupBitmap (240 x 320), and setupSideBitmap (40 x 240) at the right in landscape
+    SetupSolidBlue,      // a dark blue ground
 };
 
 struct ProfileDefaults {
@@ -60,7 +97,6 @@ struct ProfileDefaults {
 };
 
 struct ShellParameters {
-    ProgramKind kind;
     // Start-up
     LPCWSTR className;
     LPCWSTR windowTitle;
@@ -87,18 +123,20 @@ struct ShellParameters {
     // Pages and pop-ups
     const PageEntry* pages;
     int pageCount;
-    const PageEntry* popups;
+    const PopupEntry* popups;
     int popupCount;
     int popupOkId;             // the pop-up's OK button
     bool popupShellCalls;      // the pop-up forwards activation and settings to the shell library
     // Places the open pop-up (PopupPage) for the current screen mode with
     // MovePopupWindow; called after a settings change, before the shell
-    // brings the pop-up in front again.  Null: it stays where it is.
+    // brings the pop-up in front again, for a pop-up whose entry has no
+    // place.  Null: it stays where it is.
     void (*placePopup)();
     // Chrome
     FramePanelBitmapSet panelSmall, panelLarge;
     bool panelWideInLandscape;  // the panel's white fill is 320 wide in modes 2 and 4
     TabHeaderStyle tabStyle;
+    int tabBanner;              // the banner bitmap of the two banner styles
     TabCornerBitmaps tabCorners;
     // Profile pages
     int profileTabWidth;     // tab width (banner styles) or title offset (blue band)
@@ -114,6 +152,7 @@ struct ShellParameters {
     LPCWSTR lastFieldLabel;
     LPCWSTR lastFieldHint;
     ProfileSetupBackground setupBackground;
+    int setupBitmap, setupSideBitmap;  // what the setup background draws
 };
 
 // The running program's parameters (set by RunProgram or InstallProgram).
@@ -162,7 +201,12 @@ int ScaledX(int value);
 int ScaledY(int value);
 
 void InvalidateScreen(HWND window, int mode);
-void InvalidateScaledRect(HWND window, int left, int top, int right, int bottom);
+// A page's partial repaint: asks for a repaint of a rectangle given in
+// logical units, scaled by the display's factors and, where those are not
+// the doubling of the large modes, also where the kit draws it.  The shell
+// remembers the area, so that a paint of no more than what the pages asked
+// for this way is a partial one (see WholePagePaint).
+void InvalidatePageRect(HWND window, int left, int top, int right, int bottom);
 
 // ---------------------------------------------------------------------------
 // Stored records
@@ -282,8 +326,24 @@ extern PageLayoutRecord PageLayout;
 extern BYTE FocusLost;
 extern BYTE StartPageNotPainted;
 
+// WM_PAINT of the main window: the painter of CurrentPage.  A paint whose
+// update area reaches past what the pages asked for through
+// InvalidatePageRect (a closed message box, a window that came back to the
+// front, a page change) is made a whole one: the whole client is repainted
+// and WholePagePaint() tells the page so.
 void OnMainWindowPaint(HWND window);
+// While a page's painter runs: true when this paint covers the whole page, so
+// that a page which paints part of itself once a visit paints it again.
+bool WholePagePaint();
 void OnPopupPaint(HWND popup);
+// The entry of a page in the running program's page table (null: none).
+const PageEntry* FindPage(int page);
+// A page change: CurrentPage, PageControlsCreated 0, the whole screen
+// repainted.  The old page's controls are already gone.
+void ShowPage(HWND window, int page);
+// Opens a pop-up of the pop-up table at the place its entry gives for the
+// current mode (an open pop-up is closed first); PopupSubState starts at 0.
+void OpenPopup(int popup);
 ATOM RegisterPopupWindowClass(HINSTANCE instance, LPCWSTR className);
 // Opens the pop-up (logical position and size).  An open pop-up is closed
 // first.  Returns 1 when the window exists; on failure PopupPage and
@@ -323,9 +383,16 @@ void OnMainWindowSettingChange(HWND window, WPARAM wParam);
 // WM_CLOSE from the desktop: the records are saved as the exit box saves
 // them, then the window is destroyed (WM_DESTROY ends the program).
 void OnMainWindowClose(HWND window);
-// The shared messages of a main window: paint, activation, focus, settings,
-// the up and down keys, close and destroy; anything else goes to
-// DefWindowProcW.  A program's MainWindowProc hands it what it does not own.
+// The messages of a main window, by the page table: taps (WM_LBUTTONDOWN) and
+// pen-ups (WM_LBUTTONUP) halved in the large modes to the current page's
+// handlers (not while a pop-up is open, unless its entry lets them through);
+// child commands (WM_COMMAND) to its command handler with the control's id;
+// released keys to its key handler, or the up and down keys to the text
+// view; a settings change (other than the input panel's) to its teardown,
+// then OnMainWindowSettingChange, then a paint of the page.  Also paint,
+// activation, focus, close and destroy; anything else goes to DefWindowProcW.
+// A program's MainWindowProc keeps only its own messages and hands it the
+// rest (it may be DefMainWindowProc itself).
 LRESULT DefMainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // ---------------------------------------------------------------------------
@@ -342,5 +409,8 @@ void OnProfileSetupCommand(HWND window, int id);
 // halved) or a child control's command on the current page.
 void OnProfilePagesTap(HWND window, int x, int y);
 void OnProfilePagesCommand(HWND window, int id);
+// A settings change on the Profiles page, for a program that places its
+// action button by mode: the button goes and the next paint builds it again.
+void TearDownProfilesPage(HWND window);
 // Re-creates Profile Setup's fields at the current layout, keeping their text.
 void RebuildProfileSetupControls(HWND window);

@@ -18,3 +18,14 @@ extern HWND PageViewBehindPopup;
 // view takes the keys.  Nothing while a message box is up (the box has
 // disabled both windows): the box stays in front of them.
 void KeepPopupInFront();
+
+// Adds a rectangle (device pixels) to what the pages of `window` asked to
+// repaint in part since its last paint.
+void RememberPartialRect(HWND window, const RECT& rect);
+
+// The place of a pop-up in the current mode from its entry; false when its
+// entry gives none.
+bool PlaceFromTable(int popup, PopupPlace* place);
+// After a settings change: the open pop-up goes to its entry's place in the
+// new mode, or where the program's placePopup hook puts it.
+void PlaceOpenPopup();

@@ -98,10 +98,10 @@ void OnChooserTap(int x, int y, HWND window) {
     const PageLayoutRecord& l = PageLayout;
     if (int sign = ChooserCell(x - l.OriginX, y - l.OriginY)) {
         ChooserIAmSign = sign;
-        InvalidateScaledRect(window, l.OriginX, l.OriginY, l.OriginX + 240, l.OriginY + 83);
+        InvalidatePageRect(window, l.OriginX, l.OriginY, l.OriginX + 240, l.OriginY + 83);
     } else if (int lover = ChooserCell(x - l.SecondOriginX, y - l.SecondOriginY)) {
         ChooserLoverSign = lover;
-        InvalidateScaledRect(window, l.SecondOriginX, l.SecondOriginY, l.SecondOriginX + 240,
+        InvalidatePageRect(window, l.SecondOriginX, l.SecondOriginY, l.SecondOriginX + 240,
                              l.SecondOriginY + 83);
     }
     if (InExitBox(x, y)) {
@@ -368,7 +368,6 @@ void StepTo(HWND window, int* counter, int by) {
 }  // namespace
 
 const ShellParameters Parameters = {
-    .kind = ProgramSkyloom,
     .className = u"Skyloom",
     .windowTitle = u"Skyloom",
     .iconId = 133,

@@ -55,11 +55,11 @@ void FatewickTest::ResetProgram() {
 void FatewickTest::NextToProfiles() {
     ASSERT_EQ(CurrentPage, fatewick::MainPage);
     Click(IdButton2);
-    ASSERT_EQ(CurrentPage, fatewick::ProfilesPage);
+    ASSERT_EQ(CurrentPage, ProfilesPage);
 }
 
 void FatewickTest::StartToThinking() {
-    ASSERT_EQ(CurrentPage, fatewick::ProfilesPage);
+    ASSERT_EQ(CurrentPage, ProfilesPage);
     Click(IdButton2);
     ASSERT_EQ(CurrentPage, fatewick::ThinkingPage);
 }

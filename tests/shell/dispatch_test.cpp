@@ -253,8 +253,11 @@ protected:
     }
     static HMENU Id(int id) { return reinterpret_cast<HMENU>(uintptr_t(id)); }
 
-    void Open(ProgramKind kind) {
+    // `placedAs`: the program's pop-up whose place the test's pop-up takes
+    // (0: the program's placePopup hook places it).
+    void Open(ProgramKind kind, int placedAs = 0) {
         LaunchOn(ProgramByKind(kind), kMenuPage, 320, 240);
+        if (placedAs) PlaceTestPopupAs(placedAs);
         TestPainter = [](HWND window, HDC dc) {
             if (window == PopupWindow) {
                 PaintInfoPopup(window, dc, u"Information:", Lines);
@@ -314,11 +317,14 @@ protected:
 TEST_F(PopupInFrontTest, WhateverBringsTheMainWindowForwardLeavesThePopupInFrontWithItsKeys) {
     struct Case {
         ProgramKind kind;
-        int tallTop;  // where the program's own geometry places the pop-up in portrait
-    } cases[] = {{ProgramInnerscope, 80}, {ProgramCreaseway, 38}, {ProgramFatewick, 80}};
+        int tallTop;   // where the program's own geometry places the pop-up in portrait
+        int placedAs;  // the program's pop-up of that geometry (0: its placing hook)
+    } cases[] = {{ProgramInnerscope, 80, innerscope::ConclusionPopup},
+                 {ProgramCreaseway, 38, 0},
+                 {ProgramFatewick, 80, fatewick::InformationPopup}};
     for (const Case& c : cases) {
         SCOPED_TRACE(ProgramName(c.kind));
-        Open(c.kind);
+        Open(c.kind, c.placedAs);
         ExpectInFrontWithTheKeys("opening");
 
         hl::Tap(280, 42);  // the page, between its button and its view

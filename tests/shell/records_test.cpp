@@ -249,7 +249,7 @@ TEST_F(RecordsTest, ARegistryThatCannotBeOpenedIsReportedOnceAndNeverUsed) {
         EXPECT_EQ(hl::Boxes()[0].owner, nullptr);
         EXPECT_EQ(hl::Boxes()[0].type & MB_ICONMASK, UINT(MB_ICONEXCLAMATION));
         // The defaults stand in for what could not be read.
-        EXPECT_EQ(ReadRecordInt(GameStatusData, Program->kind == ProgramSkyloom ? 40 : 8), 7);
+        EXPECT_EQ(ReadRecordInt(GameStatusData, Program->registryKeyPath == ProgramByKind(ProgramSkyloom).registryKeyPath ? 40 : 8), 7);
 
         // Saves from a paint, an activation and a tap show nothing more.
         TestPainter = [](HWND, HDC) { SaveStoredRecords(); };

@@ -83,6 +83,14 @@ void ShellTest::Boot(const ShellParameters& program, int width, int height, int 
     InstallProgram(&program_);
 }
 
+void ShellTest::PlaceTestPopupAs(int popup) {
+    for (const PopupEntry& entry : popups_)
+        if (entry.popup == popup) {
+            popups_[0].tall = entry.tall;
+            popups_[0].other = entry.other;
+        }
+}
+
 BOOL ShellTest::Launch() {
     BOOL ok = InitInstance(kInstance, SW_SHOW);
     hl::RunUntilIdle();

@@ -39,6 +39,9 @@ uint32_t BitmapColour(int id);
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
 
+// The four programs, for tables of cases.
+enum ProgramKind { ProgramInnerscope, ProgramCreaseway, ProgramSkyloom, ProgramFatewick };
+
 const ShellParameters& ProgramByKind(ProgramKind kind);
 const char* ProgramName(ProgramKind kind);
 
@@ -62,13 +65,15 @@ protected:
 
     // Fills the whole screen with one colour through the main window's DC.
     void Blank(uint32_t rgb);
+    // The test's pop-up page stands where the program's pop-up `popup` stands.
+    void PlaceTestPopupAs(int popup);
 
 private:
     ShellParameters program_{};
     std::u16string className_;
     std::u16string title_;
     std::vector<PageEntry> pages_;
-    std::vector<PageEntry> popups_;
+    std::vector<PopupEntry> popups_;
 };
 
 // The update rectangle of a window (empty when nothing is invalid).

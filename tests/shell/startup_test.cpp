@@ -52,14 +52,15 @@ TEST_F(StartupTest, InvalidationRectanglesUseTheModeSizeAndTheScale) {
         RECT expected;
     } cases[] = {
         {"mode 1 at 120", 120, [] { InvalidateScreen(MainWindow, 1); }, {0, 0, 300, 400}},
-        {"scaled at 120", 120, [] { InvalidateScaledRect(MainWindow, 10, 21, 31, 41); }, {12, 26, 38, 51}},
+        // A page's partial repaint: the scaled rectangle and the doubled one the kit draws.
+        {"part at 120", 120, [] { InvalidatePageRect(MainWindow, 10, 21, 31, 41); }, {12, 26, 62, 82}},
         {"mode 2 at 72", 72, [] { InvalidateScreen(MainWindow, 2); }, {0, 0, 240, 180}},
         {"mode 3 at 72", 72, [] { InvalidateScreen(MainWindow, 3); }, {0, 0, 360, 480}},
         {"mode 4 at 72", 72, [] { InvalidateScreen(MainWindow, 4); }, {0, 0, 480, 360}},
         {"mode 6 at 72", 72, [] { InvalidateScreen(MainWindow, 6); }, {0, 0, 360, 360}},
         {"mode 7 at 72", 72, [] { InvalidateScreen(MainWindow, 7); }, {0, 0, 0, 0}},
         {"mode 0 at 72", 72, [] { InvalidateScreen(MainWindow, 0); }, {0, 0, 0, 0}},
-        {"scaled at 72", 72, [] { InvalidateScaledRect(MainWindow, 10, 21, 31, 41); }, {7, 15, 23, 30}},
+        {"part at 72", 72, [] { InvalidatePageRect(MainWindow, 10, 21, 31, 41); }, {7, 15, 62, 82}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
