@@ -123,6 +123,28 @@ int CountDark(int left, int top, int right, int bottom) {
     return n;
 }
 
+std::vector<uint32_t> ScreenPixels() {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    std::vector<uint32_t> pixels;
+    pixels.reserve(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) pixels.push_back(hl::Pixel(x, y));
+    return pixels;
+}
+
+std::string ScreenDifference(const std::vector<uint32_t>& shown, const std::vector<uint32_t>& whole) {
+    if (shown.size() != whole.size()) return "the screens differ in size";
+    const size_t width = size_t(GetSystemMetrics(SM_CXSCREEN));
+    size_t count = 0, first = 0;
+    for (size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] != whole[i] && count++ == 0) first = i;
+    if (count == 0) return "";
+    char text[120];
+    snprintf(text, sizeof text, "%zu pixels differ, the first at (%zu, %zu): %06X, whole %06X", count,
+             first % width, first / width, shown[first], whole[first]);
+    return text;
+}
+
 void HeadlessTest::SetUp() {
     dataDir_ = (std::filesystem::temp_directory_path() /
                 (name_ + "_tests_" + std::to_string(getpid()) + "_" + std::to_string(++g_run)))

@@ -90,6 +90,12 @@ int CountColour(uint32_t colour, int left, int top, int right, int bottom);
 // How many pixels of a device rectangle are dark (text), of any hue.
 int CountDark(int left, int top, int right, int bottom);
 
+// Every pixel of the screen, row by row, 0xRRGGBB.
+std::vector<uint32_t> ScreenPixels();
+// How two screens differ: "" when they are the same, else how many pixels
+// and the first of them.
+std::string ScreenDifference(const std::vector<uint32_t>& shown, const std::vector<uint32_t>& whole);
+
 // A test of the headless host with a registry of its own: a data directory
 // made afresh for each test, and at its end every window dropped, the shell
 // and the program's own state reset and the directory removed.  A message

@@ -425,6 +425,68 @@ TEST_F(DispatchTest, ReEnteringFullScreenFitsTheWindowAndNeverGrowsIt) {
     }
 }
 
+// What the test page's handlers were handed, in order.
+std::string PageInput;
+
+void Note(const char* what, int a, int b = -1) {
+    PageInput += std::string(what) + " " + std::to_string(a) + (b >= 0 ? " " + std::to_string(b) : "") + "; ";
+}
+
+TEST_F(DispatchTest, TheMainWindowHandsEachInputToTheCurrentPagesHandlers) {
+    const PageEntry handlers{
+        .page = 0,
+        .painter = nullptr,
+        .tap = [](HWND, int x, int y) { Note("tap", x, y); },
+        .command = [](HWND, int id) { Note("command", id); },
+        .penUp = [](HWND, int x, int y) { Note("up", x, y); },
+        .keyUp = [](HWND, WPARAM key) { Note("key", int(key)); },
+        .teardown = [](HWND) { Note("teardown", CurrentPage); },
+    };
+    struct Case {
+        const char* what;
+        int width, height, dpi;
+        bool popupOpen, tapsUnderPopup;
+        std::function<void()> input;
+        std::string expected;  // with the paints after a settings change only
+    } cases[] = {
+        {"a tap, small", 240, 320, 96, false, false, [] { hl::Tap(100, 61); }, "tap 100 61; up 100 61; "},
+        {"a tap, large: halved", 480, 640, 192, false, false, [] { hl::Tap(201, 61); }, "tap 100 30; up 100 30; "},
+        {"a tap under a pop-up", 240, 320, 96, true, false, [] { hl::Tap(100, 300); }, ""},
+        {"a tap under a pop-up, let through", 240, 320, 96, true, true, [] { hl::Tap(100, 300); },
+         "tap 100 300; up 100 300; "},
+        {"a command", 240, 320, 96, false, false,
+         [] { SendMessageW(MainWindow, WM_COMMAND, MAKEWPARAM(IdButton2, BN_CLICKED), 0); }, "command 1320; "},
+        {"a key", 240, 320, 96, false, false, [] { hl::Key(VK_DOWN); }, "key 40; "},
+        {"the input panel", 240, 320, 96, false, false,
+         [] { SendMessageW(MainWindow, WM_WININICHANGE, SPI_SETSIPINFO, 0); }, ""},
+        {"a settings change: teardown, then a paint", 240, 320, 96, false, false,
+         [] { SendMessageW(MainWindow, WM_WININICHANGE, SETTINGCHANGE_RESET, 0); }, "teardown 99; paint 99; "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LaunchOn(fatewick::Parameters, kMenuPage, c.width, c.height, c.dpi);
+        PageEntry given = handlers;
+        given.tapsUnderPopup = c.tapsUnderPopup;
+        GiveTestPageHandlers(given);
+        ShowPage(kDrawPage);
+        if (c.popupOpen) {
+            PopupPage = kDrawPage;
+            ASSERT_EQ(CreatePopupWindow(AppInstance, 0, 0, 240, 120), 1);
+            hl::RunUntilIdle();
+        }
+        // A tap also brings the window forward, which repaints it.
+        const bool settings = std::string(c.what).rfind("a settings change", 0) == 0;
+        TestPainter = [settings](HWND window, HDC) {
+            if (settings && window == MainWindow) Note("paint", CurrentPage);
+        };
+        PageInput.clear();
+        c.input();
+        hl::RunUntilIdle();
+        TestPainter = nullptr;
+        EXPECT_EQ(PageInput, c.expected);
+    }
+}
+
 TEST_F(DispatchTest, SettingsChangesOtherThanTheInputPanelReEnterFullScreen) {
     LaunchOn(innerscope::Parameters, kMenuPage);
     MoveWindow(Main(), 10, 30, 200, 250, TRUE);

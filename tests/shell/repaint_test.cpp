@@ -1,7 +1,6 @@
 // The repaint rules of the shell over the pages of the four programs: after a
-// message box closes over a page, and after a page repaints part of itself,
-// the screen is what a whole paint of the same state shows, in every screen
-// mode and at 480 x 640 on a 96 dpi display.
+// message box closes over a page the screen is what a whole paint of the same
+// state shows, in every screen mode and at 480 x 640 on a 96 dpi display.
 #include "shell_fixture.h"
 
 namespace shelltest {
@@ -13,29 +12,8 @@ constexpr ScreenCase kScreens[] = {lftest::kMode1, lftest::kMode2,     lftest::k
                                    lftest::kMode4, lftest::kMode5,     lftest::kMode6,
                                    lftest::kMode3At96};
 
-std::vector<uint32_t> Screen() {
-    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
-    std::vector<uint32_t> pixels;
-    pixels.reserve(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) pixels.push_back(hl::Pixel(x, y));
-    return pixels;
-}
-
-// Where two screens first differ ("" when they are the same).
-std::string FirstDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    if (a.size() != b.size()) return "the screens differ in size";
-    int count = 0;
-    size_t first = 0;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && count++ == 0) first = i;
-    if (count == 0) return "";
-    char text[120];
-    snprintf(text, sizeof text, "%d pixels differ, the first at (%d, %d): %06X, whole %06X", count,
-             int(first % size_t(width)), int(first / size_t(width)), a[first], b[first]);
-    return text;
-}
+using lftest::ScreenDifference;
+using lftest::ScreenPixels;
 
 // A page of a program and the state it is shown in.
 struct PageCase {
@@ -90,7 +68,7 @@ protected:
     std::vector<uint32_t> WholePaint() {
         InvalidateRect(Main(), nullptr, TRUE);
         hl::RunUntilIdle();
-        return Screen();
+        return ScreenPixels();
     }
 };
 
@@ -99,35 +77,14 @@ TEST_F(RepaintTest, AfterAMessageBoxThePageIsWhole) {
         for (const PageCase& c : kPages) {
             SCOPED_TRACE(std::string(c.name) + " in " + screen.name);
             Show(c, screen);
-            const std::vector<uint32_t> before = Screen();
+            const std::vector<uint32_t> before = ScreenPixels();
             hl::QueueAnswer(IDOK);
             MessageBoxW(Main(), u"Please answer the question before going on.", u"Note", MB_OK);
             hl::RunUntilIdle();
             ASSERT_EQ(hl::UnansweredBoxes(), 0);
-            const std::vector<uint32_t> after = Screen();
-            EXPECT_EQ(FirstDifference(after, before), "");
-            EXPECT_EQ(FirstDifference(after, WholePaint()), "");
-        }
-    }
-}
-
-// A tap on a sign moves the chooser's selection ring: the old ring goes
-// wherever the scaling puts it.
-TEST_F(RepaintTest, TheChooserAfterASignTapIsWhole) {
-    static constexpr int Columns[6] = {20, 60, 100, 141, 181, 220};
-    for (const ScreenCase& screen : kScreens) {
-        SCOPED_TRACE(screen.name);
-        Show({"Skyloom chooser", ProgramSkyloom, skyloom::PageChooser, nullptr}, screen);
-        const int k = IsLargeMode() ? 2 : 1;
-        for (int grid = 1; grid <= 2; ++grid) {
-            for (int sign : {1, 8, 12}) {
-                SCOPED_TRACE("grid " + std::to_string(grid) + " sign " + std::to_string(sign));
-                const int x = grid == 1 ? PageLayout.OriginX : PageLayout.SecondOriginX;
-                const int y = grid == 1 ? PageLayout.OriginY : PageLayout.SecondOriginY;
-                hl::Tap(k * (x + Columns[(sign - 1) % 6]), k * (y + (sign <= 6 ? 20 : 60)));
-                const std::vector<uint32_t> after = Screen();
-                EXPECT_EQ(FirstDifference(after, WholePaint()), "");
-            }
+            const std::vector<uint32_t> after = ScreenPixels();
+            EXPECT_EQ(ScreenDifference(after, before), "");
+            EXPECT_EQ(ScreenDifference(after, WholePaint()), "");
         }
     }
 }

@@ -91,6 +91,16 @@ void ShellTest::PlaceTestPopupAs(int popup) {
         }
 }
 
+void ShellTest::GiveTestPageHandlers(const PageEntry& handlers) {
+    for (PageEntry& entry : pages_)
+        if (entry.page == kDrawPage) {
+            const PagePainter painter = entry.painter;
+            entry = handlers;
+            entry.page = kDrawPage;
+            entry.painter = painter;
+        }
+}
+
 BOOL ShellTest::Launch() {
     BOOL ok = InitInstance(kInstance, SW_SHOW);
     hl::RunUntilIdle();

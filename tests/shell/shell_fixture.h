@@ -67,6 +67,8 @@ protected:
     void Blank(uint32_t rgb);
     // The test's pop-up page stands where the program's pop-up `popup` stands.
     void PlaceTestPopupAs(int popup);
+    // The test page (kDrawPage) takes these handlers (its painter stays).
+    void GiveTestPageHandlers(const PageEntry& handlers);
 
 private:
     ShellParameters program_{};
