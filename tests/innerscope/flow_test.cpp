@@ -181,6 +181,18 @@ TEST_P(FlowTest, AFirstTestFromAFreshRegistryToItsStoredScoreResultAndStatistics
     ExpectBitmapAt(Small(400), 18 + 167, 48 + 72, 30, 8);
 }
 
+// "Please answer.." over the question page: when it closes, the page is
+// whole again, its banner, title tab and rule with it.
+TEST_P(FlowTest, TheQuestionPageIsWholeAfterABox) {
+    OpenTestMenu();
+    StartRow(1);
+    const std::vector<uint32_t> shown = lftest::ScreenPixels();
+    hl::QueueAnswer(IDOK);
+    TapNext();
+    ASSERT_EQ(hl::Boxes().size(), 1u);
+    EXPECT_EQ(lftest::ScreenDifference(lftest::ScreenPixels(), shown), "");
+}
+
 TEST_P(FlowTest, TheQuestionPagesAnswersArrowsAndBoxes) {
     OpenTestMenu();
     StartRow(1);
