@@ -127,6 +127,14 @@ extern const AnswerPicture AnswerPictures[QuestionCount];
 void PaintAnswerPicture(HDC dc);
 void DrawAnswerTick(HDC dc, int dx, int dy);
 void DrawNoneTick(HDC dc, int x, int y);
+// Every place where a tick of the question can stand (its answers' or marks'
+// places and the None button): the rectangles its check mark can cover,
+// absolute logical units of the last paint, right and bottom excluded; at
+// most 16.  Returns how many.
+int TickPlaces(const QuestionEntry& q, RECT* places);
+// The parts of a picture (picture pixels) that are drawn again over its
+// ticks: the numbers and spots of close choices.  Returns how many.
+int CloseChoicePartCount(int bitmap, RECT* parts, int capacity);
 
 // ---------------------------------------------------------------------------
 // The answer hit tests (hittests.cpp); x, y logical

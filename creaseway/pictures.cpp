@@ -92,6 +92,43 @@ const AnswerPicture AnswerPictures[QuestionCount] = {
     {501, 220, false, 0, 0, {{5, 50}, {0, 59}, {3, 70}, {7, 79}}},  // C3 q8
 };
 
+// The pictures whose choices stand close together: the number tag and the
+// spot of every choice (picture pixels, right and bottom excluded), drawn
+// again from the picture over the ticks, so that a tick never hides what it
+// marks, its number or the number of the choice beside it.
+struct PicturePart {
+    int bitmap;
+    RECT rect;
+};
+constexpr PicturePart CloseChoiceParts[] = {
+    // A2 q1, the head line's origins: tags, then spots.
+    {500, {155, 42, 170, 57}}, {500, {166, 59, 181, 74}}, {500, {166, 78, 181, 93}}, {500, {195, 91, 210, 106}},
+    {500, {175, 112, 190, 127}}, {500, {151, 130, 166, 145}}, {500, {173, 46, 184, 57}}, {500, {184, 63, 195, 74}},
+    {500, {184, 82, 195, 93}}, {500, {187, 93, 198, 104}}, {500, {167, 103, 178, 114}}, {500, {143, 123, 154, 134}},
+    // A3 q2, the life line's ends.
+    {506, {56, 168, 71, 183}}, {506, {78, 180, 93, 195}}, {506, {104, 180, 119, 195}}, {506, {58, 190, 69, 201}},
+    {506, {80, 198, 91, 205}}, {506, {106, 198, 117, 205}},
+    // A4 q1, the Saturn line's origins.
+    {509, {21, 163, 36, 178}}, {509, {29, 187, 44, 202}}, {509, {57, 190, 72, 205}}, {509, {106, 187, 121, 202}},
+    {509, {47, 125, 62, 140}}, {509, {37, 171, 48, 182}}, {509, {45, 195, 56, 205}}, {509, {73, 198, 84, 205}},
+    {509, {96, 195, 107, 205}}, {509, {63, 139, 74, 150}},
+    // C1 q2, the grills.
+    {548, {42, 99, 57, 114}}, {548, {65, 89, 80, 104}}, {548, {87, 79, 102, 94}}, {548, {141, 87, 156, 102}},
+    {548, {57, 158, 72, 173}}, {548, {137, 150, 152, 165}}, {548, {60, 111, 71, 122}}, {548, {83, 101, 94, 112}},
+    {548, {105, 91, 116, 102}}, {548, {129, 99, 140, 110}}, {548, {75, 170, 86, 181}}, {548, {125, 162, 136, 173}},
+    // C1 q5, the escape lines (each mark at both of its places).
+    {551, {46, 85, 61, 100}}, {551, {84, 176, 100, 192}}, {551, {60, 132, 75, 147}}, {551, {103, 169, 118, 184}},
+    {551, {26, 154, 41, 169}}, {551, {125, 167, 140, 182}}, {551, {126, 139, 141, 154}}, {551, {65, 155, 80, 170}},
+    {551, {59, 171, 74, 186}}, {551, {35, 99, 46, 110}}, {551, {99, 189, 110, 200}}, {551, {49, 143, 60, 154}},
+    {551, {119, 181, 130, 192}}, {551, {41, 159, 52, 170}}, {551, {143, 169, 154, 180}}, {551, {145, 149, 156, 160}},
+    {551, {53, 159, 64, 170}}, {551, {73, 173, 84, 184}},
+    // C1 q6, the opportunity lines.
+    {552, {130, 41, 146, 57}}, {552, {87, 60, 103, 76}}, {552, {64, 87, 80, 103}}, {552, {61, 107, 77, 123}},
+    {552, {68, 128, 84, 144}}, {552, {103, 153, 119, 169}}, {552, {69, 173, 85, 189}}, {552, {119, 45, 130, 56}},
+    {552, {75, 65, 86, 76}}, {552, {53, 91, 64, 102}}, {552, {49, 111, 60, 122}}, {552, {57, 133, 68, 144}},
+    {552, {91, 157, 102, 168}}, {552, {57, 177, 68, 188}},
+};
+
 namespace {
 
 bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
@@ -113,7 +150,44 @@ void StretchAtScale(HDC dc, int bitmap, int width, int height, int x, int y) {
                   ScaledY(height));
 }
 
+// The close choices' numbers and spots, from the picture over its ticks.
+void DrawCloseChoiceParts(HDC dc, const AnswerPicture& picture) {
+    for (const PicturePart& part : CloseChoiceParts) {
+        if (part.bitmap != picture.bitmap) continue;
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, ScaledX(PictureOriginX + part.rect.left), ScaledY(PictureOriginY + part.rect.top),
+                          ScaledX(PictureOriginX + part.rect.right), ScaledY(PictureOriginY + part.rect.bottom));
+        StretchAtScale(dc, picture.bitmap, picture.width, PictureHeight, PictureOriginX, PictureOriginY);
+        RestoreDC(dc, saved);
+    }
+}
+
 }  // namespace
+
+int CloseChoicePartCount(int bitmap, RECT* parts, int capacity) {
+    int n = 0;
+    for (const PicturePart& part : CloseChoiceParts)
+        if (part.bitmap == bitmap && n < capacity) parts[n++] = part.rect;
+    return n;
+}
+
+int TickPlaces(const QuestionEntry& q, RECT* places) {
+    const AnswerPicture& picture = AnswerPictures[q.slot - 1];
+    int n = 0;
+    // The check mark and its rim fill the top 32 rows of the tick's 34; the
+    // last two are the colour key and show the picture.
+    auto add = [&](int x, int y) { places[n++] = RECT{x, y, x + 40, y + 32}; };
+    const int count = q.kind == SingleChoice ? q.answerCount - (q.noneAnswer != 0 ? 1 : 0)
+                                             : q.lastMark - q.firstMark + 1;
+    for (int k = 0; k < count; ++k) {
+        add(PictureOriginX + 2 * picture.ticks[k].dx, PictureOriginY + 2 * picture.ticks[k].dy);
+        const TickOffset& second = picture.secondTicks[k];
+        if (second.dx != 0 || second.dy != 0)
+            add(PictureOriginX + 2 * second.dx, PictureOriginY + 2 * second.dy);
+    }
+    if (picture.hasNone) add(NoneButtonX, NoneButtonY + (q.slot == 18 ? 3 : 0));
+    return n;
+}
 
 void DrawAnswerTick(HDC dc, int dx, int dy) {
     DrawTick(dc, PictureOriginX + 2 * dx, PictureOriginY + 2 * dy);
@@ -159,6 +233,7 @@ void PaintAnswerPicture(HDC dc) {
             DrawNoneTick(dc, NoneButtonX, NoneButtonY);
         else if (answer >= 1 && answer <= q->answerCount)
             DrawAnswerTick(dc, picture.ticks[answer - 1].dx, picture.ticks[answer - 1].dy);
+        DrawCloseChoiceParts(dc, picture);
         return;
     }
     for (int mark = q->firstMark; mark <= q->lastMark; ++mark) {
@@ -170,6 +245,7 @@ void PaintAnswerPicture(HDC dc) {
     }
     // A4 q3's None button stands at the top edge: its tick sits a little lower.
     if (answer == 2) DrawNoneTick(dc, NoneButtonX, NoneButtonY + (q->slot == 18 ? 3 : 0));
+    DrawCloseChoiceParts(dc, picture);
 }
 
 }  // namespace creaseway

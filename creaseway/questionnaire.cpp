@@ -5,6 +5,8 @@
 // answer tap only the answer area is repainted.
 #include "creaseway.h"
 
+#include <algorithm>
+
 namespace creaseway {
 
 namespace {
@@ -136,8 +138,71 @@ void PaintAnswerArea(HDC dc) {
     }
 }
 
+namespace {
+
+bool Crosses(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The widest stretch of the rows top..bottom across the page that no tick
+// place reaches into (logical units).
+void WidestFreeStretch(const RECT* places, int count, int top, int bottom, int pageWidth, int& left,
+                       int& right) {
+    left = right = 0;
+    for (int from = 0; from < pageWidth;) {
+        int to = pageWidth;
+        int skip = from;
+        for (int i = 0; i < count; ++i) {
+            const RECT& p = places[i];
+            if (p.top >= bottom || p.bottom <= top) continue;
+            if (p.right <= from) continue;
+            if (p.left <= from) skip = std::max(skip, static_cast<int>(p.right));
+            else to = std::min(to, static_cast<int>(p.left));
+        }
+        if (skip > from) {
+            from = skip;
+            continue;
+        }
+        if (to - from > right - left) left = from, right = to;
+        from = to;
+    }
+}
+
+}  // namespace
+
+// Outside portrait the question stands over the picture's foot, centred
+// under it.  Where a tick can stand there, the question goes beside the
+// ticks instead: into the widest stretch of the page's foot that no tick
+// place reaches, on a white ground and on as many lines as it needs (up to
+// three), so that the question and every tick stay readable.
 void DrawQuestionBandText(HDC dc, LPCWSTR text) {
     const int s = PageLayout.LandscapeShift;
+    const RECT band{s, 225, s + 240, 240};
+    RECT places[16];
+    const QuestionEntry* q = CurrentQuestionEntry();
+    const int count = q ? TickPlaces(*q, places) : 0;
+    bool crossed = false;
+    for (int i = 0; i < count; ++i) crossed |= Crosses(band, places[i]);
+    if (!crossed) {
+        DrawWrappedText(dc, text, 255, 0, 0, 255, 255, 255, s, 225, s + 240, 240, 1, DT_CENTER);
+        return;
+    }
+    const int pageWidth = IsLandscapeMode() ? 320 : 240;
+    const int device = IsLargeMode() ? 2 : 1;
+    for (int lines = 1; lines <= 3; ++lines) {
+        const int top = 240 - 15 * lines;
+        int left, right;
+        WidestFreeStretch(places, count, top, 240, pageWidth, left, right);
+        left += 2, right -= 2;
+        if (right - left < 40) continue;
+        RECT measure{0, 0, device * (right - left), 0};
+        DrawTextW(dc, text, -1, &measure, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+        const int height = (measure.bottom - measure.top + device - 1) / device;
+        if (height > 15 * lines || measure.right - measure.left > device * (right - left)) continue;
+        DrawFilledRect(dc, 255, 255, 255, left, top, right, 240);
+        DrawWrappedText(dc, text, 255, 0, 0, 255, 255, 255, left, 240 - height, right, 240, 1, DT_CENTER);
+        return;
+    }
     DrawWrappedText(dc, text, 255, 0, 0, 255, 255, 255, s, 225, s + 240, 240, 1, DT_CENTER);
 }
 

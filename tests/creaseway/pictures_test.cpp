@@ -4,6 +4,7 @@
 // every None button of all 73 questions, with the answer, the marks, the
 // tick it draws and the repaint it asks for, and a miss that does nothing.
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -431,6 +432,166 @@ TEST_P(NoneAboveTheBandTest, EveryNoneButtonStandsAboveTheQuestionAndAnswers) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, NoneAboveTheBandTest, ::testing::Values(kLandscape, kLargeSquare),
                          ScreenCaseName);
+
+// Every question with every one of its ticks (one answer at a time, or all
+// marks and None at once), on a screen.
+class TickedQuestionTest : public ScreenHitTableTest {
+protected:
+    // The tick choices of a question: answers 1..k of a single choice (its
+    // None answer included), or 1 for all marks and None at once.
+    static std::vector<int> Choices(const QuestionEntry& q) {
+        std::vector<int> out;
+        if (q.kind == MultiSelect) return {1};
+        for (int a = 1; a <= q.answerCount; ++a) out.push_back(a);
+        return out;
+    }
+    void Tick(const QuestionEntry& q, int choice) {
+        if (q.kind == MultiSelect) {
+            for (int m = q.firstMark; m <= q.lastMark; ++m) SetRawMark(1, m, choice);
+            SetRawAnswer(1, q.slot, choice ? 2 : 0);
+        } else {
+            SetRawAnswer(1, q.slot, choice);
+        }
+    }
+    std::vector<uint32_t> Pixels(RECT device) const {
+        std::vector<uint32_t> out;
+        for (int y = device.top; y < device.bottom; ++y)
+            for (int x = device.left; x < device.right; ++x) out.push_back(hl::Pixel(x, y));
+        return out;
+    }
+    RECT DeviceRect(RECT logical) const {
+        return RECT{Device(logical.left), Device(logical.top), Device(logical.right), Device(logical.bottom)};
+    }
+};
+
+constexpr uint32_t kQuestionRed = 0xFF0000;
+
+// Where the question stands over the picture's foot, it stands clear of
+// every tick the question can show, and no tick covers any of its letters.
+using QuestionClearOfTicksTest = TickedQuestionTest;
+
+TEST_P(QuestionClearOfTicksTest, TheQuestionAndEveryTickAreDrawnWhole) {
+    const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+    // The questions with a tick place at the picture's foot: A3 q2, A4 q1,
+    // A5 q1, B2 q2, B2 q8, B3 q1, B6 q4, C1 q1, C1 q4, C1 q5.
+    const std::vector<int> beside = {13, 16, 20, 31, 37, 38, 55, 57, 60, 61};
+    std::vector<int> found;
+    for (int slot = 1; slot <= QuestionCount; ++slot) {
+        const QuestionEntry& q = QuestionCatalogue[slot - 1];
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        Tick(q, 0);
+        ShowQuestion(slot);
+        const int letters = CountColour(kQuestionRed, 0, 0, w, h);
+        EXPECT_GT(letters, 100);
+        RECT places[16];
+        const int count = TickPlaces(q, places);
+        const RECT band{Shift(), 225, Shift() + 240, 240};
+        bool crossed = false;
+        for (int i = 0; i < count; ++i)
+            crossed |= places[i].left < band.right && band.left < places[i].right && places[i].top < band.bottom &&
+                       band.top < places[i].bottom;
+        if (crossed) found.push_back(slot);
+        // Elsewhere the question stands centred on the band.
+        else EXPECT_EQ(CountColour(kQuestionRed, Device(band.left), Device(band.top), Device(band.right), h), letters);
+        for (const int choice : Choices(q)) {
+            SCOPED_TRACE("choice " + std::to_string(choice));
+            Tick(q, choice);
+            Repaint();
+            EXPECT_EQ(CountColour(kQuestionRed, 0, 0, w, h), letters) << "a tick covers the question";
+            for (int i = 0; i < count; ++i) {
+                const RECT d = DeviceRect(places[i]);
+                EXPECT_EQ(CountColour(kQuestionRed, d.left, d.top, d.right, d.bottom), 0)
+                    << "the question crosses the tick place at " << places[i].left << "," << places[i].top;
+            }
+        }
+        Tick(q, 0);
+    }
+    EXPECT_EQ(found, beside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuestionClearOfTicksTest,
+                         ::testing::Values(kLandscape, kLargeLandscape, kSquare, kLargeSquare), ScreenCaseName);
+
+// Where choices stand close together, their numbers and spots show through
+// the ticks: with any tick drawn, each looks as it does without one.
+using CloseChoicesTest = TickedQuestionTest;
+
+TEST_P(CloseChoicesTest, NumbersAndSpotsShowThroughTheTicks) {
+    // A2 q1, A3 q2, A4 q1, C1 q2, C1 q5, C1 q6.
+    for (const int slot : {7, 13, 16, 58, 61, 62}) {
+        const QuestionEntry& q = QuestionCatalogue[slot - 1];
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        RECT parts[32];
+        const int count = CloseChoicePartCount(AnswerPictures[slot - 1].bitmap, parts, 32);
+        ASSERT_GE(count, 2 * AnswerCellCount(slot));
+        Tick(q, 0);
+        ShowQuestion(slot);
+        auto partRect = [&](const RECT& r) {
+            return DeviceRect(RECT{PictureOriginX + r.left, PictureOriginY + r.top, PictureOriginX + r.right,
+                                   PictureOriginY + r.bottom});
+        };
+        std::vector<std::vector<uint32_t>> plain;
+        for (int i = 0; i < count; ++i) plain.push_back(Pixels(partRect(parts[i])));
+        for (const int choice : Choices(q)) {
+            SCOPED_TRACE("choice " + std::to_string(choice));
+            Tick(q, choice);
+            Repaint();
+            int ticked = 0;
+            for (const RECT& t : [&] {
+                     RECT places[16];
+                     return std::vector<RECT>(places, places + TickPlaces(q, places));
+                 }())
+                ticked += CountColour(kTickGreen, Device(t.left), Device(t.top), Device(t.right), Device(t.bottom));
+            EXPECT_GT(ticked, 40);
+            for (int i = 0; i < count; ++i)
+                EXPECT_TRUE(Pixels(partRect(parts[i])) == plain[size_t(i)])
+                    << "a tick hides the part at " << parts[i].left << "," << parts[i].top;
+        }
+        Tick(q, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CloseChoicesTest, ::testing::Values(kPortrait, kLarge, kSquare),
+                         ScreenCaseName);
+
+// The parts drawn again over the ticks hold every number and choice of
+// those pictures, as the pictures draw them.
+TEST(CloseChoicePartsTest, HoldEveryNumberAndChoiceOfTheirPictures) {
+    const auto anchors = ReadAnchors();
+    const std::vector<std::string> tag = {R"(<use href="#tag" x=")", R"(" y=")", R"("/>)"};
+    std::ifstream in(std::string(LF_CREASEWAY_FAMILIES) + "/palm.tsv");
+    std::map<int, std::string> bodies;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])))
+            bodies[std::stoi(line)] = line.substr(line.rfind('\t') + 1);
+    for (const int bitmap : {500, 506, 509, 548, 551, 552}) {
+        SCOPED_TRACE("picture " + std::to_string(bitmap));
+        RECT parts[32];
+        const int count = CloseChoicePartCount(bitmap, parts, 32);
+        auto covered = [&](double left, double top, double right, double bottom) {
+            for (int i = 0; i < count; ++i)
+                if (parts[i].left <= left && parts[i].top <= top && parts[i].right >= right &&
+                    parts[i].bottom >= bottom)
+                    return true;
+            return false;
+        };
+        int tags = 0;
+        for (const auto& m : Matches(bodies[bitmap], tag)) {
+            const double x = std::stod(m[0]), y = std::stod(m[1]);
+            EXPECT_TRUE(covered(x, y, x + 13, y + 13)) << "the number at " << m[0] << "," << m[1];
+            ++tags;
+        }
+        int points = 0;
+        for (const auto& cell : anchors.at(bitmap))
+            for (const POINT& p : cell.second) {
+                EXPECT_TRUE(covered(p.x - 4, p.y - 4, p.x + 5, std::min(int(p.y) + 5, QuestionBandTop)))
+                    << "the choice at " << p.x << "," << p.y;
+                ++points;
+            }
+        EXPECT_EQ(tags, points) << "a number to each place";
+        EXPECT_EQ(count, tags + points);
+    }
+}
 
 }  // namespace
 }  // namespace cwtest
