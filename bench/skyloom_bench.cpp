@@ -97,56 +97,56 @@ const Step DateNext = Tap(120, 278);
 void BM_SkyloomPlainScreenCopy(benchmark::State& state) { lfbench::PlainScreenCopy(state, kWidth, kHeight); }
 BENCHMARK(BM_SkyloomPlainScreenCopy);
 
-void BM_SkyloomMainMenu(benchmark::State& state) { PagePaint(state, skyloom::PageMainMenu, 0, {}); }
+void BM_SkyloomMainMenu(benchmark::State& state) { PagePaint(state, skyloom::MainMenuPage, 0, {}); }
 BENCHMARK(BM_SkyloomMainMenu);
 
-void BM_SkyloomChooser(benchmark::State& state) { PagePaint(state, skyloom::PageChooser, 0, {Compatibility}); }
+void BM_SkyloomChooser(benchmark::State& state) { PagePaint(state, skyloom::CompatibilityChooserPage, 0, {Compatibility}); }
 BENCHMARK(BM_SkyloomChooser);
 
-void BM_SkyloomForecastGrid(benchmark::State& state) { PagePaint(state, skyloom::PageForecastGrid, 0, {Forecast}); }
+void BM_SkyloomForecastGrid(benchmark::State& state) { PagePaint(state, skyloom::ForecastMenuPage, 0, {Forecast}); }
 BENCHMARK(BM_SkyloomForecastGrid);
 
 void BM_SkyloomSignProfileTopicList(benchmark::State& state) {
-    PagePaint(state, skyloom::PageSignProfile, 0, {SignProfile, Virgo});
+    PagePaint(state, skyloom::SignProfileMenuPage, 0, {SignProfile, Virgo});
 }
 BENCHMARK(BM_SkyloomSignProfileTopicList);
 
-void BM_SkyloomDateEntry(benchmark::State& state) { PagePaint(state, skyloom::PageNumerology, 0, {Numerology}); }
+void BM_SkyloomDateEntry(benchmark::State& state) { PagePaint(state, skyloom::NumerologyMenuPage, 0, {Numerology}); }
 BENCHMARK(BM_SkyloomDateEntry);
 
 void BM_SkyloomCompatibilityPage(benchmark::State& state) {
-    PagePaint(state, skyloom::PageReading, skyloom::KindCompatibility, {Compatibility, LeoWithScorpio[0], LeoWithScorpio[1], LeoWithScorpio[2]});
+    PagePaint(state, skyloom::ReadingPage, skyloom::KindCompatibility, {Compatibility, LeoWithScorpio[0], LeoWithScorpio[1], LeoWithScorpio[2]});
 }
 BENCHMARK(BM_SkyloomCompatibilityPage);
 
 void BM_SkyloomCompatibilityOutcome(benchmark::State& state) {
-    PagePaint(state, skyloom::PageReading, skyloom::KindCompatibility, {Compatibility, LeoWithScorpio[0], LeoWithScorpio[1], LeoWithScorpio[2],
+    PagePaint(state, skyloom::ReadingPage, skyloom::KindCompatibility, {Compatibility, LeoWithScorpio[0], LeoWithScorpio[1], LeoWithScorpio[2],
                       Key(VK_RIGHT), Key(VK_RIGHT), Key(VK_RIGHT)});
 }
 BENCHMARK(BM_SkyloomCompatibilityOutcome);
 
 void BM_SkyloomForecastSummary(benchmark::State& state) {
-    PagePaint(state, skyloom::PageReading, skyloom::KindForecast, {Forecast, Libra, Key(VK_RIGHT), Key(VK_RIGHT), Key(VK_RIGHT), Key(VK_RIGHT)});
+    PagePaint(state, skyloom::ReadingPage, skyloom::KindForecast, {Forecast, Libra, Key(VK_RIGHT), Key(VK_RIGHT), Key(VK_RIGHT), Key(VK_RIGHT)});
 }
 BENCHMARK(BM_SkyloomForecastSummary);
 
 void BM_SkyloomSignProfileGeneral(benchmark::State& state) {
-    PagePaint(state, skyloom::PageReading, skyloom::KindSignProfile, {SignProfile, Virgo, Tap(110, 95)});
+    PagePaint(state, skyloom::ReadingPage, skyloom::KindSignProfile, {SignProfile, Virgo, Tap(110, 95)});
 }
 BENCHMARK(BM_SkyloomSignProfileGeneral);
 
 void BM_SkyloomSignProfilePlanet(benchmark::State& state) {
-    PagePaint(state, skyloom::PageReading, skyloom::KindSignProfile, {SignProfile, Virgo, Tap(110, 199)});
+    PagePaint(state, skyloom::ReadingPage, skyloom::KindSignProfile, {SignProfile, Virgo, Tap(110, 199)});
 }
 BENCHMARK(BM_SkyloomSignProfilePlanet);
 
 void BM_SkyloomSignProfileColour(benchmark::State& state) {
-    PagePaint(state, skyloom::PageReading, skyloom::KindSignProfile, {SignProfile, Virgo, Tap(110, 241)});
+    PagePaint(state, skyloom::ReadingPage, skyloom::KindSignProfile, {SignProfile, Virgo, Tap(110, 241)});
 }
 BENCHMARK(BM_SkyloomSignProfileColour);
 
 void BM_SkyloomNumerologyPinnacle(benchmark::State& state) {
-    PagePaint(state, skyloom::PageReading, skyloom::KindNumerology, {Numerology, DateNext, Tap(110, 226)});
+    PagePaint(state, skyloom::ReadingPage, skyloom::KindNumerology, {Numerology, DateNext, Tap(110, 226)});
 }
 BENCHMARK(BM_SkyloomNumerologyPinnacle);
 

@@ -1,6 +1,7 @@
 // Page 5, the way into numerology: the date entry, where the birth date is
 // picked in three drop-down lists and Next is tapped, and the numerology
-// topic list.  The lists are created once per visit of the date entry.
+// topic list.  The lists are created once per visit of the date entry; the
+// page's tap handler checks the date and leads on.
 #include "skyloom.h"
 
 namespace skyloom {
@@ -163,6 +164,81 @@ void PaintNumerologyMenuPage(HWND window, HDC dc) {
     else if (MenuSubPage == MenuNumerologyTopics)
         PaintTopicList(window, dc);
     SelectObject(dc, previous);
+}
+
+namespace {
+
+LPCWSTR MonthName(int month) {
+    static constexpr LPCWSTR Names[12] = {u"January",   u"February", u"March",    u"April",
+                                          u"May",       u"June",     u"July",     u"August",
+                                          u"September", u"October",  u"November", u"December"};
+    return month >= 1 && month <= 12 ? Names[month - 1] : EmptyText;
+}
+
+// The box for a date that no calendar has; the lists keep what was chosen.
+void RefuseDate(HWND window, int day, int month, int year) {
+    WCHAR text[160];
+    WCHAR number[16];
+    wsprintfW(number, u"%d ", day);
+    StringCchCopyW(text, 160, u"There is no ");
+    StringCchCatW(text, 160, number);
+    StringCchCatW(text, 160, MonthName(month));
+    if (month == 2 && day == 29) {
+        wsprintfW(number, u" in %d", year);
+        StringCchCatW(text, 160, number);
+    }
+    StringCchCatW(text, 160, u".\nPlease choose a birth date that exists.");
+    MessageBoxW(window, text, u"Birth date", MB_OK | MB_ICONEXCLAMATION);
+}
+
+}  // namespace
+
+void OnNumerologyMenuTap(HWND window, int x, int y) {
+    const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
+    if (MenuSubPage == MenuDateEntry) {
+        if (x >= ox && x <= ox + 140 && y >= oy && y < oy + 36) {
+            const int day = DateListSelection(0);
+            const int month = DateListSelection(1);
+            const int year = DateListSelection(2);
+            if (!DateExists(day + 1, month + 1, 2007 - year)) {
+                RefuseDate(window, day + 1, month + 1, 2007 - year);
+            } else {
+                BirthDayIndex = day;
+                BirthMonthIndex = month;
+                BirthYearIndex = year;
+                DestroyDateLists();
+                SetFocus(window);
+                TopicListRefreshed = 0;
+                MenuSubPage = MenuNumerologyTopics;
+                Repaint(window);
+            }
+        }
+        if (InExitBox(x, y)) {
+            DestroyDateLists();
+            SetFocus(window);
+            MenuSubPage = 0;
+            CurrentPage = MainMenuPage;
+            Repaint(window);
+        }
+    } else if (MenuSubPage == MenuNumerologyTopics) {
+        static constexpr int Rows[6][2] = {{0, 30},   {34, 66},   {68, 100},
+                                           {102, 134}, {136, 168}, {170, 202}};
+        if (x >= ox && x <= ox + 220)
+            for (int topic = 1; topic <= 6; ++topic)
+                if (y >= oy + Rows[topic - 1][0] && y < oy + Rows[topic - 1][1]) {
+                    NumerologySubPage = 1;
+                    ReadingPageNumber = topic;
+                    ReadingKind = KindNumerology;
+                    CurrentPage = ReadingPage;
+                    Repaint(window);
+                    break;
+                }
+        if (InExitBox(x, y)) {
+            MenuSubPage = MenuDateEntry;
+            PageControlsCreated = 0;
+            Repaint(window);
+        }
+    }
 }
 
 void DestroyDateLists() {

@@ -1,6 +1,7 @@
 // Page 6, the reading page: one painter for the four readings.  It stores
 // the layout of the screen mode and hands over to the body of the current
 // reading, which draws the frame's header first and its navigation bar last.
+// The page's taps and keys step through the reading and leave it.
 #include "skyloom.h"
 
 namespace skyloom {
@@ -111,20 +112,20 @@ void PaintReadingPage(HWND window, HDC dc) {
 
 void LayoutCompatibilityReading(HWND window, HDC dc) {
     if (!StoreButtonPositions()) return;
-    TextViewHeightCut = PortraitMode() ? 0 : ReadingPage == 4 ? 70 : 40;
+    TextViewHeightCut = PortraitMode() ? 0 : ReadingPageNumber == 4 ? 70 : 40;
     PaintCompatibilityReading(window, dc);
 }
 
 void LayoutForecastReading(HWND window, HDC dc) {
     if (!StoreButtonPositions()) return;
-    TextViewHeightCut = PortraitMode() ? 0 : ReadingPage == 5 ? 70 : 40;
+    TextViewHeightCut = PortraitMode() ? 0 : ReadingPageNumber == 5 ? 70 : 40;
     StoreSummaryRowGap();
     PaintForecastReading(window, dc);
 }
 
 void LayoutSignProfileReading(HWND window, HDC dc) {
     if (!StoreButtonPositions()) return;
-    TextViewHeightCut = PortraitMode() ? 0 : ReadingPage >= 6 && ReadingPage <= 9 ? 31 : 40;
+    TextViewHeightCut = PortraitMode() ? 0 : ReadingPageNumber >= 6 && ReadingPageNumber <= 9 ? 31 : 40;
     StoreSummaryRowGap();
     // Reading all topics: the back button goes below the next button.
     if (ReadAllTopics == 1 && !PortraitMode()) {
@@ -281,7 +282,7 @@ void DrawReadingNavigationBar(HDC dc, int shown, int count) {
         }
         break;
     case KindNumerology: {
-        const int topic = ReadingPage, sub = NumerologySubPage;
+        const int topic = ReadingPageNumber, sub = NumerologySubPage;
         if (topic == 1 || topic == 2 || topic == 6) {
             DrawBackOnly(dc);
         } else if (topic >= 3 && topic <= 5) {
@@ -297,6 +298,146 @@ void DrawReadingNavigationBar(HDC dc, int shown, int count) {
     default:
         break;
     }
+}
+
+// ---------------------------------------------------------------------------
+// The taps and keys of the reading page
+// ---------------------------------------------------------------------------
+namespace {
+
+// A button's box is its 32 pixels across and 28 down from its corner.  In
+// the landscape and square modes the back, previous and next buttons stand
+// side by side, so a box ends where its neighbour begins: the pixel where two
+// buttons meet belongs to the one drawn on it, and one tap does one thing.
+bool InButtonBox(int x, int y, int left, int top) { return Inside(x, y, left, top, left + 31, top + 28); }
+
+// The count of content pages of the current menu (0 for an index outside).
+int PageCountOf(int menu) { return menu >= 0 && menu < 6 ? ReadingPageCount[menu] : 0; }
+
+void LeaveReading(HWND window) {
+    DestroyTextView();
+    const int kind = ReadingKind;
+    ReadingKind = KindNone;
+    switch (kind) {
+    case KindCompatibility:
+        MenuSubPage = MenuChooser;
+        CurrentPage = CompatibilityChooserPage;
+        break;
+    case KindForecast:
+        MenuSubPage = MenuForecastGrid;
+        CurrentPage = ForecastMenuPage;
+        break;
+    case KindSignProfile:
+        MenuSubPage = MenuTopicList;
+        ReadingPageNumber = 0;
+        CurrentPage = SignProfileMenuPage;
+        break;
+    default:
+        MenuSubPage = MenuNumerologyTopics;
+        CurrentPage = NumerologyMenuPage;
+        break;
+    }
+    Repaint(window);
+}
+
+// Whether the back box asks before it leaves: only in the middle of a
+// reading, never on its last page.
+bool BackAsks() {
+    switch (ReadingKind) {
+    case KindCompatibility:
+    case KindForecast:
+        return ReadingPageNumber <= PageCountOf(MenuSubPage);
+    case KindSignProfile:
+        return ReadAllTopics == 1 && ReadingPageNumber < ReadingPageCount[4];
+    default:
+        return false;
+    }
+}
+
+// A step the reading allows: the page's view goes and the page repaints
+// with the view of the new page.
+void StepTo(HWND window, int* counter, int by) {
+    *counter += by;
+    PageControlsCreated = 0;
+    DestroyTextView();
+    Repaint(window);
+}
+
+}  // namespace
+
+void OnReadingPageTap(HWND window, int x, int y) {
+    if (ReadingKind != KindCompatibility && ReadingKind != KindForecast &&
+        ReadingKind != KindSignProfile && ReadingKind != KindNumerology)
+        return;
+    const PageLayoutRecord& l = PageLayout;
+    if (InButtonBox(x, y, l.PrevX, l.PrevY))
+        ShowPreviousReadingPage(window);
+    else if (InButtonBox(x, y, l.NextX, l.NextY))
+        ShowNextReadingPage(window);
+    if (!InButtonBox(x, y, PageLayout.HomeX, PageLayout.HomeY)) return;
+    if (BackAsks() &&
+        MessageBoxW(window, u"Do you want to abandon and go back to the previous screen?",
+                    u"Abandon this page", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
+        Repaint(window);
+        return;
+    }
+    LeaveReading(window);
+}
+
+void OnReadingPageKeyUp(HWND window, WPARAM key) {
+    if (key == VK_LEFT)
+        ShowPreviousReadingPage(window);
+    else if (key == VK_RIGHT)
+        ShowNextReadingPage(window);
+    else if (key == VK_UP || key == VK_DOWN)
+        ScrollTextView(key);
+}
+
+void ShowPreviousReadingPage(HWND window) {
+    switch (ReadingKind) {
+    case KindCompatibility:
+    case KindForecast:
+        if (ReadingPageNumber >= 2 && ReadingPageNumber <= PageCountOf(MenuSubPage))
+            StepTo(window, &ReadingPageNumber, -1);
+        break;
+    case KindSignProfile:
+        if (ReadAllTopics == 1 && ReadingPageNumber >= 2 && ReadingPageNumber <= ReadingPageCount[4])
+            StepTo(window, &ReadingPageNumber, -1);
+        break;
+    case KindNumerology:
+        if (ReadingPageNumber >= 3 && ReadingPageNumber <= 5 && NumerologySubPage > 1)
+            StepTo(window, &NumerologySubPage, -1);
+        break;
+    default:
+        break;
+    }
+}
+
+void ShowNextReadingPage(HWND window) {
+    switch (ReadingKind) {
+    case KindCompatibility:
+    case KindForecast:
+        if (ReadingPageNumber >= 1 && ReadingPageNumber <= PageCountOf(MenuSubPage))
+            StepTo(window, &ReadingPageNumber, 1);
+        break;
+    case KindSignProfile:
+        if (ReadAllTopics == 1 && ReadingPageNumber >= 1 && ReadingPageNumber < ReadingPageCount[4])
+            StepTo(window, &ReadingPageNumber, 1);
+        break;
+    case KindNumerology:
+        if (((ReadingPageNumber == 3 || ReadingPageNumber == 4) && NumerologySubPage < ReadingPageCount[5]) ||
+            (ReadingPageNumber == 5 && NumerologySubPage < 3))
+            StepTo(window, &NumerologySubPage, 1);
+        break;
+    default:
+        break;
+    }
+}
+
+void DestroyTextView() {
+    HWND view = TextViewWindow;
+    TextViewWindow = nullptr;
+    if (view && IsWindow(view)) DestroyWindow(view);
 }
 
 }  // namespace skyloom

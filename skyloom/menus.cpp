@@ -2,7 +2,8 @@
 // its two sign grids (page 1), the 2007-forecast sign grid (page 2) and the
 // sign-profile pages (page 3: the sign grid, then the ten topics of the chosen
 // sign).  Every painter draws its page from bitmaps and a few texts and stores
-// the positions of the current screen mode that the tap handler reads.
+// the positions of the current screen mode that the page's tap handler,
+// beside it, reads.
 #include "skyloom.h"
 
 namespace skyloom {
@@ -42,6 +43,11 @@ void DrawMenuExitBox(HDC dc) {
         DrawKeyed(dc, 333, 34, 34, x, 1);
     else
         DrawKeyed(dc, 334, 17, 17, x, 1);
+}
+
+bool InExitBox(int x, int y) {
+    const int s = PageLayout.LandscapeShift;
+    return Inside(x, y, 2 * (s + 111), 0, 2 * (s + 120), 17);
 }
 
 void UsePageFont(HDC dc, int height, int weight, HGDIOBJ* first) {
@@ -105,12 +111,36 @@ void PaintMainMenuPage(HWND, HDC dc) {
     }
 }
 
+void OnMainMenuTap(HWND window, int x, int y) {
+    const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
+    if (x >= ox && x <= ox + 176) {
+        struct Row {
+            int top, bottom, page, menu;
+        };
+        static constexpr Row Rows[] = {{0, 17, CompatibilityChooserPage, MenuChooser},
+                                       {18, 32, ForecastMenuPage, MenuForecastGrid},
+                                       {33, 48, SignProfileMenuPage, MenuSignGrid},
+                                       {49, 64, NumerologyMenuPage, MenuDateEntry}};
+        for (const Row& row : Rows)
+            if (y >= oy + row.top && y <= oy + row.bottom) {
+                CurrentPage = row.page;
+                MenuSubPage = row.menu;
+                Repaint(window);
+                return;
+            }
+    }
+    if (InExitBox(x, y)) {
+        SaveStoredRecords();
+        PostQuitMessage(0);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Page 1
 // ---------------------------------------------------------------------------
 void PaintCompatibilityChooserPage(HWND, HDC dc) {
     PageControlsCreated = 0;
-    ReadingPage = 1;
+    ReadingPageNumber = 1;
     HGDIOBJ previous = nullptr;
     UsePageFont(dc, 13, 700, &previous);
 
@@ -195,6 +225,43 @@ void DrawLoverHighlight(HDC dc, int sign) {
     LoverSign = sign;
 }
 
+namespace {
+
+// The sign of a chooser cell at an offset from the grid's corner, 0 for none.
+int ChooserCell(int dx, int dy) {
+    static constexpr int Columns[6][2] = {{0, 40},    {41, 80},   {81, 121},
+                                          {122, 161}, {162, 200}, {201, 240}};
+    int row = dy >= 0 && dy <= 40 ? 0 : dy >= 41 && dy <= 83 ? 1 : -1;
+    if (row < 0) return 0;
+    for (int c = 0; c < 6; ++c)
+        if (dx >= Columns[c][0] && dx <= Columns[c][1]) return row * 6 + c + 1;
+    return 0;
+}
+
+}  // namespace
+
+void OnCompatibilityChooserTap(HWND window, int x, int y) {
+    const PageLayoutRecord& l = PageLayout;
+    if (int sign = ChooserCell(x - l.OriginX, y - l.OriginY)) {
+        ChooserIAmSign = sign;
+        InvalidatePageRect(window, l.OriginX, l.OriginY, l.OriginX + 240, l.OriginY + 83);
+    } else if (int lover = ChooserCell(x - l.SecondOriginX, y - l.SecondOriginY)) {
+        ChooserLoverSign = lover;
+        InvalidatePageRect(window, l.SecondOriginX, l.SecondOriginY, l.SecondOriginX + 240,
+                           l.SecondOriginY + 83);
+    }
+    if (InExitBox(x, y)) {
+        CurrentPage = MainMenuPage;
+        ReadingKind = KindNone;
+        Repaint(window);
+    } else if (Inside(x, y, l.HomeX, l.HomeY, l.HomeX + 90, l.HomeY + 15)) {
+        // The chooser's paint set ReadingPageNumber to 1 and copied the pair.
+        ReadingKind = KindCompatibility;
+        CurrentPage = ReadingPage;
+        Repaint(window);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Page 2
 // ---------------------------------------------------------------------------
@@ -219,6 +286,45 @@ void PaintForecastMenuPage(HWND, HDC dc) {
         DrawMenuExitBox(dc);
     }
     SelectObject(dc, previous);
+}
+
+namespace {
+
+// The sign of a cell of a 4 x 3 sign grid at an offset from its corner, 0
+// for none.  The rows are tested in sign order, so where two rows overlap
+// the upper one wins.
+int GridSign(const int (&rows)[3][2], int dx, int dy) {
+    static constexpr int Columns[4][2] = {{0, 50}, {60, 110}, {120, 170}, {182, 232}};
+    int column = 0;
+    for (int c = 0; c < 4 && !column; ++c)
+        if (dx >= Columns[c][0] && dx <= Columns[c][1]) column = c + 1;
+    if (!column) return 0;
+    for (int r = 0; r < 3; ++r)
+        if (dy >= rows[r][0] && dy < rows[r][1]) return r * 4 + column;
+    return 0;
+}
+
+// The forecast grid: its rows have gaps between them.
+int ForecastGridSign(int dx, int dy) {
+    static constexpr int Rows[3][2] = {{0, 70}, {74, 146}, {150, 218}};
+    return GridSign(Rows, dx, dy);
+}
+
+}  // namespace
+
+void OnForecastMenuTap(HWND window, int x, int y) {
+    if (int sign = ForecastGridSign(x - PageLayout.OriginX, y - PageLayout.OriginY)) {
+        ReadingPageNumber = 1;
+        ChosenSign = sign;
+        ReadingKind = KindForecast;
+        CurrentPage = ReadingPage;
+        Repaint(window);
+    }
+    if (InExitBox(x, y)) {
+        CurrentPage = MainMenuPage;
+        MenuSubPage = 0;
+        Repaint(window);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -274,6 +380,54 @@ void PaintSignProfileMenuPage(HWND, HDC dc) {
         DrawMenuExitBox(dc);
     }
     SelectObject(dc, previous);
+}
+
+namespace {
+
+// The sign-profile grid: its rows overlap.
+int SignProfileGridSign(int dx, int dy) {
+    static constexpr int Rows[3][2] = {{0, 70}, {37, 146}, {75, 218}};
+    return GridSign(Rows, dx, dy);
+}
+
+// The topic of a row of the sign-profile topic list: 1..10, 11 for "Show
+// Everything!", 0 for none.
+int TopicListRow(int dy) {
+    static constexpr int Rows[11][2] = {{0, 20},    {22, 40},   {42, 62},   {64, 82},
+                                        {84, 102},  {104, 124}, {126, 144}, {146, 166},
+                                        {168, 186}, {188, 208}, {210, 230}};
+    for (int r = 0; r < 11; ++r)
+        if (dy >= Rows[r][0] && dy < Rows[r][1]) return r + 1;
+    return 0;
+}
+
+}  // namespace
+
+void OnSignProfileMenuTap(HWND window, int x, int y) {
+    const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
+    if (MenuSubPage == MenuSignGrid) {
+        if (int sign = SignProfileGridSign(x - ox, y - oy)) {
+            ChosenSign = sign;
+            MenuSubPage = MenuTopicList;
+            Repaint(window);
+        } else if (InExitBox(x, y)) {
+            CurrentPage = MainMenuPage;
+            MenuSubPage = 0;
+            Repaint(window);
+        }
+    } else if (MenuSubPage == MenuTopicList) {
+        const int row = x >= ox && x <= ox + 220 ? TopicListRow(y - oy) : 0;
+        if (row) {
+            ReadAllTopics = row == 11 ? 1 : 0;
+            ReadingPageNumber = row == 11 ? 1 : row;
+            ReadingKind = KindSignProfile;
+            CurrentPage = ReadingPage;
+            Repaint(window);
+        } else if (InExitBox(x, y)) {
+            MenuSubPage = MenuSignGrid;
+            Repaint(window);
+        }
+    }
 }
 
 }  // namespace skyloom

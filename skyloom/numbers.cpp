@@ -99,7 +99,7 @@ void BuildBirthDatePrefix(const BirthDate& date) {
 // topic (and a sub-page up to `pages`).  Outside the reading it changes
 // nothing; a date outside the lists gives an empty page.
 bool BuilderRuns(int topic, int pages, BirthDate* date, NumerologyNumbers* numbers) {
-    if (MenuSubPage != MenuNumerologyTopics || ReadingKind != KindNumerology || ReadingPage != topic)
+    if (MenuSubPage != MenuNumerologyTopics || ReadingKind != KindNumerology || ReadingPageNumber != topic)
         return false;
     if (pages > 1 && (NumerologySubPage < 1 || NumerologySubPage > pages)) return false;
     if (!StoredBirthDate(date)) {

@@ -52,7 +52,7 @@ void PaintNumerologyReading(HWND window, HDC dc) {
         SelectObject(dc, remembered);
         return;
     }
-    const int topic = ReadingPage;
+    const int topic = ReadingPageNumber;
     if (topic >= 1 && topic <= 6) {
         const NumerologyTopic& t = Topics[topic - 1];
         const int sub = NumerologySubPage;
@@ -75,7 +75,7 @@ void PaintNumerologyReading(HWND window, HDC dc) {
             DrawFittedLine(dc, text, 17, 900, 230, 10, 39, 240, 59);
         }
     }
-    DrawReadingNavigationBar(dc, ReadingPage, ReadingPageCount[5]);
+    DrawReadingNavigationBar(dc, ReadingPageNumber, ReadingPageCount[5]);
     SelectObject(dc, remembered);
 }
 

@@ -126,7 +126,7 @@ bool LowerBand(int topic) { return topic >= 6 && topic <= 9; }
 
 LPCWSTR GetSignProfileText(int topic) {
     const bool reading = MenuSubPage == MenuTopicList && ReadingKind == KindSignProfile &&
-                         topic >= 1 && topic <= TopicCount && ReadingPage == topic;
+                         topic >= 1 && topic <= TopicCount && ReadingPageNumber == topic;
     if (topic == 5) {
         // Composed: the introduction, then the sign's problems and solutions.
         if (reading) {
@@ -145,7 +145,7 @@ LPCWSTR GetSignProfileText(int topic) {
 void PaintSignProfileReading(HWND window, HDC dc) {
     CreatePageFont(u"Tahoma", 18, 900);
     HGDIOBJ remembered = SelectObject(dc, PageFont);
-    const int topic = ReadingPage, sign = ChosenSign;
+    const int topic = ReadingPageNumber, sign = ChosenSign;
     if (MenuSubPage != MenuTopicList || ReadingKind != KindSignProfile || topic < 1 ||
         topic > TopicCount) {
         SelectObject(dc, remembered);

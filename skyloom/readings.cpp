@@ -107,7 +107,7 @@ int ForecastRating(int aspect, int sign) {
 void PaintCompatibilityReading(HWND window, HDC dc) {
     if (MenuSubPage != MenuChooser || ReadingKind != KindCompatibility) return;
     const int c = ReadingPageCount[1];
-    const int page = ReadingPage;
+    const int page = ReadingPageNumber;
     if (page >= 1 && page <= 3) {
         static constexpr int Bars[3] = {BarRelationship, BarHeart, BarLife};
         static constexpr PagePicture Pictures[3] = {JoinedHands, HeartInCircle, SmileyFace};
@@ -139,7 +139,7 @@ void PaintCompatibilityReading(HWND window, HDC dc) {
 void PaintForecastReading(HWND window, HDC dc) {
     if (MenuSubPage != MenuForecastGrid || ReadingKind != KindForecast) return;
     const int c = ReadingPageCount[2];
-    const int page = ReadingPage;
+    const int page = ReadingPageNumber;
     if (page >= 1 && page <= 4) {
         static constexpr int Bars[4] = {BarLife, BarHeart, BarLoot, BarLuck};
         static constexpr PagePicture Pictures[4] = {SmileyFace, HeartInCircle, PiggyBank,

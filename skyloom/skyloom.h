@@ -16,12 +16,12 @@ extern const ShellParameters Parameters;
 // Pages, menus and readings
 // ---------------------------------------------------------------------------
 // CurrentPage: there is no page 4.
-constexpr int PageMainMenu = 0;
-constexpr int PageChooser = 1;
-constexpr int PageForecastGrid = 2;
-constexpr int PageSignProfile = 3;  // the sign grid, then the topic list
-constexpr int PageNumerology = 5;   // the date entry, then the topic list
-constexpr int PageReading = 6;
+constexpr int MainMenuPage = 0;
+constexpr int CompatibilityChooserPage = 1;
+constexpr int ForecastMenuPage = 2;
+constexpr int SignProfileMenuPage = 3;  // the sign grid, then the topic list
+constexpr int NumerologyMenuPage = 5;   // the date entry, then the topic list
+constexpr int ReadingPage = 6;
 
 // MenuSubPage: the menu the user came through (0 after an exit box).
 constexpr int MenuChooser = 1;
@@ -45,9 +45,9 @@ constexpr int SignCount = 12;
 // ---------------------------------------------------------------------------
 extern int MenuSubPage;
 extern int ReadingKind;
-// The page of a compatibility (1..4) or forecast (1..5) reading, the
-// sign-profile topic (1..10) or the numerology topic (1..6).
-extern int ReadingPage;
+// The page of a compatibility (1..4) or forecast (1..5) reading shown on
+// ReadingPage, the sign-profile topic (1..10) or the numerology topic (1..6).
+extern int ReadingPageNumber;
 // The page within numerology topics 3 and 4 (1..4) and 5 (1..3).
 extern int NumerologySubPage;
 // Content pages before the summary, by MenuSubPage: [1] 3, [2] 4, [4] 10
@@ -77,32 +77,45 @@ LPCWSTR SignWord(int sign);
 LPCWSTR SignTitle(int sign);
 
 LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// x, y: the stylus point in device pixels; the page's handler gets them in
+// logical units.
 void OnMainWindowTap(HWND window, int x, int y);
-void OnMainWindowKeyUp(WPARAM key, HWND window);
-void ShowPreviousReadingPage(HWND window);
-void ShowNextReadingPage(HWND window);
+void OnMainWindowKeyUp(HWND window, WPARAM key);
 // Every paint of the main menu starts the next reading afresh.
 void ResetReadingState();
 // The page state of a program that has just started.
 void ResetProgramState();
-// Destroys the reading's text view, if there is one.
-void DestroyTextView();
+// (x, y) lies in the box, edges included.
+bool Inside(int x, int y, int left, int top, int right, int bottom);
+// A page change: the whole screen repaints in the current mode.
+void Repaint(HWND window);
 
 // ---------------------------------------------------------------------------
 // Menu and sign-grid pages (menus.cpp)
 // ---------------------------------------------------------------------------
 void PaintMainMenuPage(HWND window, HDC dc);
+// A row opens its menu page; the close box saves the records and quits.
+void OnMainMenuTap(HWND window, int x, int y);
 void PaintCompatibilityChooserPage(HWND window, HDC dc);
+// A cell rings its sign, the close box leads home, the button to the reading.
+void OnCompatibilityChooserTap(HWND window, int x, int y);
 // Redraw one chooser grid with the ring on a sign's cell and store the sign
 // in IAmSign or LoverSign.
 void DrawIAmHighlight(HDC dc, int sign);
 void DrawLoverHighlight(HDC dc, int sign);
 void PaintForecastMenuPage(HWND window, HDC dc);
+// A sign opens its forecast; the close box leads home.
+void OnForecastMenuTap(HWND window, int x, int y);
 void PaintSignProfileMenuPage(HWND window, HDC dc);
+// A sign opens its topic list, a topic its reading; the close box goes back.
+void OnSignProfileMenuTap(HWND window, int x, int y);
 // The page's fill over the whole screen: 240 x 320, or 320 x 240 in landscape.
 void FillPage(HDC dc, int red, int green, int blue);
 // The exit box of a menu page other than the main menu, at its fixed place.
 void DrawMenuExitBox(HDC dc);
+// Whether a logical point lies in the close box at the top right of the menu
+// pages, the main menu's included.
+bool InExitBox(int x, int y);
 // Selects a fresh page font of "Tahoma"; the first call of a paint keeps the
 // font it replaced in *first.
 void UsePageFont(HDC dc, int height, int weight, HGDIOBJ* first);
@@ -111,6 +124,8 @@ void UsePageFont(HDC dc, int height, int weight, HGDIOBJ* first);
 // The numerology date entry and topic list (datepage.cpp)
 // ---------------------------------------------------------------------------
 void PaintNumerologyMenuPage(HWND window, HDC dc);
+// Next takes an existing date to the topic list, a topic opens its reading.
+void OnNumerologyMenuTap(HWND window, int x, int y);
 // Destroys the three date lists where they exist; the next lists start on
 // their first items.
 void DestroyDateLists();
@@ -132,6 +147,15 @@ extern int TextViewHeightCut;
 extern int SummaryRowGap;
 
 void PaintReadingPage(HWND window, HDC dc);
+// The previous, next and back buttons; back asks in the middle of a reading.
+void OnReadingPageTap(HWND window, int x, int y);
+// Left and right step through the reading, up and down scroll its text.
+void OnReadingPageKeyUp(HWND window, WPARAM key);
+// One step back or on through the reading, where the reading has one.
+void ShowPreviousReadingPage(HWND window);
+void ShowNextReadingPage(HWND window);
+// Destroys the reading's text view, if there is one.
+void DestroyTextView();
 void LayoutCompatibilityReading(HWND window, HDC dc);
 void LayoutForecastReading(HWND window, HDC dc);
 void LayoutSignProfileReading(HWND window, HDC dc);

@@ -54,16 +54,16 @@ LPCWSTR SignTitle(int sign) { return IsSign(sign) ? SignTitles[sign - 1] : Empty
 
 LPCWSTR GetCompatibilityText() {
     if (MenuSubPage != MenuChooser || ReadingKind != KindCompatibility) return EmptyText;
-    if (ReadingPage < 1 || ReadingPage > PagesPerPair) return EmptyText;
+    if (ReadingPageNumber < 1 || ReadingPageNumber > PagesPerPair) return EmptyText;
     if (!IsSign(IAmSign) || !IsSign(LoverSign)) return EmptyText;
-    const WCHAR* text = CompatibilityBlocks[IAmSign - 1][(LoverSign - 1) * PagesPerPair + ReadingPage - 1];
+    const WCHAR* text = CompatibilityBlocks[IAmSign - 1][(LoverSign - 1) * PagesPerPair + ReadingPageNumber - 1];
     return text ? text : EmptyText;
 }
 
 LPCWSTR GetForecastText() {
     if (MenuSubPage != MenuForecastGrid || ReadingKind != KindForecast) return EmptyText;
-    if (ReadingPage < 1 || ReadingPage > PagesPerPair || !IsSign(ChosenSign)) return EmptyText;
-    const WCHAR* text = ForecastText[(ChosenSign - 1) * PagesPerPair + ReadingPage - 1];
+    if (ReadingPageNumber < 1 || ReadingPageNumber > PagesPerPair || !IsSign(ChosenSign)) return EmptyText;
+    const WCHAR* text = ForecastText[(ChosenSign - 1) * PagesPerPair + ReadingPageNumber - 1];
     return text ? text : EmptyText;
 }
 

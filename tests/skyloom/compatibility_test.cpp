@@ -37,7 +37,7 @@ protected:
 
 TEST_P(CompatibilityTest, LeoWithAScorpioLoverFromTheChooserToTheOutcomeAndBack) {
     TapMenuRow(1);
-    ASSERT_EQ(CurrentPage, PageChooser);
+    ASSERT_EQ(CurrentPage, CompatibilityChooserPage);
     ASSERT_EQ(MenuSubPage, MenuChooser);
     // Both rings start on Aries, and the painter copied the pair.
     EXPECT_TRUE(RingOn(1, 1));
@@ -60,9 +60,9 @@ TEST_P(CompatibilityTest, LeoWithAScorpioLoverFromTheChooserToTheOutcomeAndBack)
 
     // The three rated pages: Relationship 6, Sex 7, Life 5.
     TapGo();
-    ASSERT_EQ(CurrentPage, PageReading);
+    ASSERT_EQ(CurrentPage, ReadingPage);
     ASSERT_EQ(ReadingKind, KindCompatibility);
-    ASSERT_EQ(ReadingPage, 1);
+    ASSERT_EQ(ReadingPageNumber, 1);
     EXPECT_EQ(ViewText().rfind(u"I am Leo, My Lover is Scorpio\r\n\r\n", 0), 0u);
     EXPECT_EQ(ViewText(), std::u16string(CompatibilityLeoText[(Scorpio - 1) * 4]));
     ExpectViewAt(10, 100, 220 + 2 * Shift(), 170 - Cut(1));
@@ -72,21 +72,21 @@ TEST_P(CompatibilityTest, LeoWithAScorpioLoverFromTheChooserToTheOutcomeAndBack)
 
     // Page 1 has no previous button: neither the box nor the left key moves.
     Press(VK_LEFT);
-    EXPECT_EQ(ReadingPage, 1);
+    EXPECT_EQ(ReadingPageNumber, 1);
     TapNext();
-    ASSERT_EQ(ReadingPage, 2);
+    ASSERT_EQ(ReadingPageNumber, 2);
     EXPECT_EQ(CountControls(IdText1), 1);
     EXPECT_EQ(ViewText(), std::u16string(CompatibilityScorpioText[(Leo - 1) * 4 + 1]));
     EXPECT_EQ(FullPictures(Large(373, 367), Large(374, 368), 62), 7);
     EXPECT_TRUE(BitmapAt(Large(378, 366), 2, 39));
     Press(VK_RIGHT);
-    ASSERT_EQ(ReadingPage, 3);
+    ASSERT_EQ(ReadingPageNumber, 3);
     EXPECT_EQ(FullPictures(Large(371, 364), Large(372, 365), 62), 5);
     EXPECT_EQ(ViewText(), std::u16string(CompatibilityLeoText[(Scorpio - 1) * 4 + 2]));
 
     // The outcome: three rows, a short view, and the back button alone.
     TapNext();
-    ASSERT_EQ(ReadingPage, 4);
+    ASSERT_EQ(ReadingPageNumber, 4);
     EXPECT_EQ(FullPictures(Large(375, 369), Large(376, 370), 62), 6);
     EXPECT_EQ(FullPictures(Large(373, 367), Large(374, 368), 117), 7);
     EXPECT_EQ(FullPictures(Large(371, 364), Large(372, 365), 172), 5);
@@ -96,12 +96,12 @@ TEST_P(CompatibilityTest, LeoWithAScorpioLoverFromTheChooserToTheOutcomeAndBack)
     ExpectLoneBack();
     Press(VK_LEFT);
     Press(VK_RIGHT);
-    EXPECT_EQ(ReadingPage, 4);
+    EXPECT_EQ(ReadingPageNumber, 4);
 
     // Back from the outcome asks nothing; the chooser keeps both signs.
     TapBack();
     EXPECT_TRUE(hl::Boxes().empty());
-    ASSERT_EQ(CurrentPage, PageChooser);
+    ASSERT_EQ(CurrentPage, CompatibilityChooserPage);
     EXPECT_EQ(ReadingKind, KindNone);
     EXPECT_EQ(Control(IdText1), nullptr);
     EXPECT_TRUE(RingOn(1, Leo));
@@ -109,26 +109,26 @@ TEST_P(CompatibilityTest, LeoWithAScorpioLoverFromTheChooserToTheOutcomeAndBack)
 
     // Back from a rated page asks: No keeps the page, Yes leaves.
     TapGo();
-    ASSERT_EQ(ReadingPage, 1);
+    ASSERT_EQ(ReadingPageNumber, 1);
     TapNext();
-    ASSERT_EQ(ReadingPage, 2);
+    ASSERT_EQ(ReadingPageNumber, 2);
     hl::QueueAnswer(IDNO);
     TapBack();
     ASSERT_EQ(hl::Boxes().size(), 1u);
     EXPECT_EQ(hl::Boxes()[0].text, u"Do you want to abandon and go back to the previous screen?");
     EXPECT_EQ(hl::Boxes()[0].caption, u"Abandon this page");
     EXPECT_EQ(hl::Boxes()[0].type, UINT(MB_YESNO | MB_ICONEXCLAMATION));
-    EXPECT_EQ(CurrentPage, PageReading);
-    EXPECT_EQ(ReadingPage, 2);
+    EXPECT_EQ(CurrentPage, ReadingPage);
+    EXPECT_EQ(ReadingPageNumber, 2);
     EXPECT_EQ(CountControls(IdText1), 1);
     hl::QueueAnswer(IDYES);
     TapBack();
-    EXPECT_EQ(CurrentPage, PageChooser);
+    EXPECT_EQ(CurrentPage, CompatibilityChooserPage);
     EXPECT_EQ(Control(IdText1), nullptr);
 
     // Only the main menu puts both rings back on Aries.
     TapExitBox();
-    ASSERT_EQ(CurrentPage, PageMainMenu);
+    ASSERT_EQ(CurrentPage, MainMenuPage);
     TapMenuRow(1);
     EXPECT_TRUE(RingOn(1, 1));
     EXPECT_TRUE(RingOn(2, 1));
@@ -144,9 +144,9 @@ TEST_P(CompatibilityTest, TheGoButtonAloneReadsAriesWithAries) {
 
 TEST_P(CompatibilityTest, TheForecastOfLibraPageByPageAndItsSummary) {
     TapMenuRow(2);
-    ASSERT_EQ(CurrentPage, PageForecastGrid);
+    ASSERT_EQ(CurrentPage, ForecastMenuPage);
     TapGridSign(Libra);
-    ASSERT_EQ(CurrentPage, PageReading);
+    ASSERT_EQ(CurrentPage, ReadingPage);
     ASSERT_EQ(ReadingKind, KindForecast);
     ASSERT_EQ(ChosenSign, Libra);
 
@@ -161,7 +161,7 @@ TEST_P(CompatibilityTest, TheForecastOfLibraPageByPageAndItsSummary) {
     for (int page = 1; page <= 4; ++page) {
         SCOPED_TRACE(page);
         const Page& p = Pages[page - 1];
-        ASSERT_EQ(ReadingPage, page);
+        ASSERT_EQ(ReadingPageNumber, page);
         EXPECT_EQ(ViewText(), std::u16string(ForecastText[(Libra - 1) * 4 + page - 1]));
         EXPECT_EQ(ViewText().rfind(p.heading, 0), 0u);
         EXPECT_EQ(FullPictures(Large(p.empty, p.large), Large(p.full, p.largeFull), 62), p.rating);
@@ -169,14 +169,14 @@ TEST_P(CompatibilityTest, TheForecastOfLibraPageByPageAndItsSummary) {
         ExpectViewAt(10, 100, 220 + 2 * Shift(), 170 - Cut(1));
         if (page > 1) {
             Press(VK_LEFT);
-            EXPECT_EQ(ReadingPage, page - 1);
+            EXPECT_EQ(ReadingPageNumber, page - 1);
             Press(VK_RIGHT);
         }
         Press(VK_RIGHT);
     }
 
     // The summary: four rows at the mode's spacing, and no text view.
-    ASSERT_EQ(ReadingPage, 5);
+    ASSERT_EQ(ReadingPageNumber, 5);
     EXPECT_EQ(Control(IdText1), nullptr);
     const int g = Tall() ? 26 : 0;
     for (int row = 0; row < 4; ++row) {
@@ -189,13 +189,13 @@ TEST_P(CompatibilityTest, TheForecastOfLibraPageByPageAndItsSummary) {
     }
     ExpectLoneBack();
     Press(VK_LEFT);
-    EXPECT_EQ(ReadingPage, 5);
+    EXPECT_EQ(ReadingPageNumber, 5);
 
     TapBack();
     EXPECT_TRUE(hl::Boxes().empty());
-    ASSERT_EQ(CurrentPage, PageForecastGrid);
+    ASSERT_EQ(CurrentPage, ForecastMenuPage);
     TapExitBox();
-    EXPECT_EQ(CurrentPage, PageMainMenu);
+    EXPECT_EQ(CurrentPage, MainMenuPage);
     EXPECT_EQ(MenuSubPage, 0);
 }
 

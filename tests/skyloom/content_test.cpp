@@ -488,7 +488,7 @@ TEST(ContentTest, TheProblemsIntroductionAndTheComposedTopicFive) {
     // What the page shows: the introduction, then the sign's text, whole.
     MenuSubPage = MenuTopicList;
     ReadingKind = KindSignProfile;
-    ReadingPage = 5;
+    ReadingPageNumber = 5;
     for (int sign = 1; sign <= 12; ++sign) {
         ChosenSign = sign;
         const Text shown = GetSignProfileText(5);
@@ -603,7 +603,7 @@ TEST(ContentTest, EveryComposedNumerologyPageFits) {
         for (const auto& [k, date] : dates[{p.topic, p.sub}]) {
             SCOPED_TRACE("topic " + std::to_string(p.topic) + "." + std::to_string(p.sub) + ", number " +
                          std::to_string(k));
-            ReadingPage = p.topic;
+            ReadingPageNumber = p.topic;
             NumerologySubPage = p.sub;
             BirthDayIndex = date[0] - 1;
             BirthMonthIndex = date[1] - 1;

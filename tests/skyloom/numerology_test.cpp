@@ -27,7 +27,7 @@ protected:
 
 TEST_P(NumerologyTest, TheDateEntryHasItsThreeListsOnTheirFirstItems) {
     TapMenuRow(4);
-    ASSERT_EQ(CurrentPage, PageNumerology);
+    ASSERT_EQ(CurrentPage, NumerologyMenuPage);
     ASSERT_EQ(MenuSubPage, MenuDateEntry);
     const std::vector<HWND> lists = Lists();
     ASSERT_EQ(lists.size(), 3u);
@@ -66,7 +66,7 @@ TEST_P(NumerologyTest, TheDateEntryHasItsThreeListsOnTheirFirstItems) {
     ASSERT_EQ(MenuSubPage, MenuDateEntry);
     EXPECT_EQ(Selections(), (std::vector<int>{0, 0, 0}));
     TapExitBox();
-    EXPECT_EQ(CurrentPage, PageMainMenu);
+    EXPECT_EQ(CurrentPage, MainMenuPage);
     EXPECT_TRUE(Lists().empty());
 }
 
@@ -153,7 +153,7 @@ TEST_P(NumerologyTest, TwentySecondOfJuly1993TopicByTopic) {
     for (const Topic& t : topics) {
         SCOPED_TRACE(t.topic);
         TapNumerologyTopic(t.topic);
-        ASSERT_EQ(ReadingPage, t.topic);
+        ASSERT_EQ(ReadingPageNumber, t.topic);
         for (int sub = 1; sub <= t.pages; ++sub) {
             SCOPED_TRACE(sub);
             ASSERT_EQ(NumerologySubPage, sub);

@@ -18,22 +18,22 @@ class PagesTest : public SkyloomTest {};
 TEST_F(PagesTest, TheMainMenuRowsAndItsExitBox) {
     struct Case {
         int dy, page;
-    } rows[] = {{0, PageChooser},       {17, PageChooser},     {18, PageForecastGrid},
-                {32, PageForecastGrid}, {33, PageSignProfile}, {48, PageSignProfile},
-                {49, PageNumerology},   {64, PageNumerology},  {65, PageMainMenu}};
+    } rows[] = {{0, CompatibilityChooserPage},       {17, CompatibilityChooserPage},     {18, ForecastMenuPage},
+                {32, ForecastMenuPage}, {33, SignProfileMenuPage}, {48, SignProfileMenuPage},
+                {49, NumerologyMenuPage},   {64, NumerologyMenuPage},  {65, MainMenuPage}};
     for (const ScreenCase& screen : {kMode1, kMode2}) {
         Start(screen);
         for (const Case& c : rows) {
             SCOPED_TRACE(std::string(screen.name) + ", row offset " + std::to_string(c.dy));
             TapAt(PageLayout.OriginX + 100, PageLayout.OriginY + c.dy);
             EXPECT_EQ(CurrentPage, c.page);
-            if (CurrentPage != PageMainMenu) TapExitBox();
-            ASSERT_EQ(CurrentPage, PageMainMenu);
+            if (CurrentPage != MainMenuPage) TapExitBox();
+            ASSERT_EQ(CurrentPage, MainMenuPage);
         }
         // Beside the rows nothing happens; the exit box saves and quits.
         TapAt(PageLayout.OriginX + 177, PageLayout.OriginY + 5);
         TapAt(2 * (Shift() + 111) - 1, 8);
-        EXPECT_EQ(CurrentPage, PageMainMenu);
+        EXPECT_EQ(CurrentPage, MainMenuPage);
         EXPECT_FALSE(hl::QuitPosted());
         TapAt(2 * (Shift() + 111), 17);
         EXPECT_TRUE(hl::QuitPosted());
@@ -61,10 +61,10 @@ TEST_F(PagesTest, TheGridsRowsHaveGapsOnTheForecastAndTouchOnTheSignProfile) {
             TapBack();
             TapExitBox();
         } else {
-            EXPECT_EQ(CurrentPage, PageForecastGrid);
+            EXPECT_EQ(CurrentPage, ForecastMenuPage);
             TapExitBox();
         }
-        ASSERT_EQ(CurrentPage, PageMainMenu);
+        ASSERT_EQ(CurrentPage, MainMenuPage);
         TapMenuRow(3);
         TapAt(PageLayout.OriginX + c.dx, PageLayout.OriginY + c.dy);
         if (c.profile) {
@@ -75,7 +75,7 @@ TEST_F(PagesTest, TheGridsRowsHaveGapsOnTheForecastAndTouchOnTheSignProfile) {
             EXPECT_EQ(MenuSubPage, MenuSignGrid);
         }
         TapExitBox();
-        ASSERT_EQ(CurrentPage, PageMainMenu);
+        ASSERT_EQ(CurrentPage, MainMenuPage);
     }
 }
 
@@ -106,11 +106,11 @@ TEST_F(PagesTest, TheChooserCellsAndTheTopicRowsAtTheirEdges) {
         if (r.topic) {
             EXPECT_EQ(ReadingKind, KindSignProfile);
             EXPECT_EQ(ReadAllTopics, r.topic == 11 ? 1 : 0);
-            EXPECT_EQ(ReadingPage, r.topic == 11 ? 1 : r.topic);
+            EXPECT_EQ(ReadingPageNumber, r.topic == 11 ? 1 : r.topic);
             if (r.topic == 11) hl::QueueAnswer(IDYES);
             TapBack();
         }
-        ASSERT_EQ(CurrentPage, PageSignProfile);
+        ASSERT_EQ(CurrentPage, SignProfileMenuPage);
         ASSERT_EQ(MenuSubPage, MenuTopicList);
     }
 }
@@ -128,18 +128,18 @@ TEST_F(PagesTest, WhereTheBackAndPreviousButtonsMeetATapDoesOneThing) {
         TapMenuRow(1);
         TapGo();
         TapNext();
-        ASSERT_EQ(ReadingPage, 2);
+        ASSERT_EQ(ReadingPageNumber, 2);
         ASSERT_EQ(PageLayout.PrevX, PageLayout.HomeX + 32);
         const size_t boxes = hl::Boxes().size();
         TapAt(PageLayout.PrevX, PageLayout.PrevY + 10);
-        EXPECT_EQ(ReadingPage, 1);
+        EXPECT_EQ(ReadingPageNumber, 1);
         EXPECT_EQ(hl::Boxes().size(), boxes) << "the back button asked as well";
         TapNext();
         hl::QueueAnswer(IDNO);
         TapAt(PageLayout.PrevX - 1, PageLayout.PrevY + 10);
         EXPECT_EQ(hl::Boxes().size(), boxes + 1);
-        EXPECT_EQ(ReadingPage, 2) << "the previous button stepped as well";
-        EXPECT_EQ(CurrentPage, PageReading);
+        EXPECT_EQ(ReadingPageNumber, 2) << "the previous button stepped as well";
+        EXPECT_EQ(CurrentPage, ReadingPage);
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(PagesTest, TheKeysActOnTheReadingPageOnly) {
     TapGridSign(5);
     // On the menu pages the keys change nothing.
     for (UINT key : {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN}) Press(key);
-    EXPECT_EQ(CurrentPage, PageSignProfile);
+    EXPECT_EQ(CurrentPage, SignProfileMenuPage);
     EXPECT_EQ(MenuSubPage, MenuTopicList);
     // On a long topic up and down scroll the text view a line.
     TapTopicRow(10);
@@ -249,27 +249,27 @@ TEST_F(PagesTest, ARotationOnAReadingBuildsItsViewOnceInTheNewLayout) {
     // The chooser keeps its signs through a rotation.
     hl::Rotate();
     hl::RunUntilIdle();
-    EXPECT_EQ(CurrentPage, PageChooser);
+    EXPECT_EQ(CurrentPage, CompatibilityChooserPage);
     EXPECT_EQ(IAmSign, 4);
     EXPECT_EQ(LoverSign, 9);
     hl::Rotate();
     hl::RunUntilIdle();
     TapGo();
     TapNext();
-    ASSERT_EQ(ReadingPage, 2);
+    ASSERT_EQ(ReadingPageNumber, 2);
     ExpectViewAt(10, 100, 220, 170);
     hl::Rotate();
     hl::RunUntilIdle();
     ASSERT_EQ(ScreenMode, 2);
-    EXPECT_EQ(CurrentPage, PageReading);
-    EXPECT_EQ(ReadingPage, 2);
+    EXPECT_EQ(CurrentPage, ReadingPage);
+    EXPECT_EQ(ReadingPageNumber, 2);
     EXPECT_EQ(CountControls(IdText1), 1);
     ExpectViewAt(10, 100, 300, 130);
     EXPECT_EQ(ViewText(), std::u16string(CompatibilityTaurusText[(9 - 1) * 4 + 1]));
     EXPECT_EQ(TextViewWindow, Control(IdText1));
     // The buttons follow the new layout.
     TapNext();
-    EXPECT_EQ(ReadingPage, 3);
+    EXPECT_EQ(ReadingPageNumber, 3);
 }
 
 // ---------------------------------------------------------------------------
@@ -297,7 +297,7 @@ TEST_F(PagesTest, AViewThatCannotBeMadeIsTriedAgainOnTheNextPaint) {
     g_refuseViews = true;
     TapMenuRow(2);
     TapGridSign(7);
-    ASSERT_EQ(CurrentPage, PageReading);
+    ASSERT_EQ(CurrentPage, ReadingPage);
     EXPECT_EQ(Control(IdText1), nullptr);
     EXPECT_EQ(PageControlsCreated, 0);
     EXPECT_EQ(TextViewWindow, nullptr);
@@ -317,7 +317,7 @@ TEST_F(PagesTest, TheProvidersGiveTheEmptyTextOutsideTheirReadings) {
     auto reading = [](int menu, int kind, int page, int iAm, int lover) {
         MenuSubPage = menu;
         ReadingKind = kind;
-        ReadingPage = page;
+        ReadingPageNumber = page;
         IAmSign = iAm;
         LoverSign = lover;
         ChosenSign = iAm;
@@ -369,8 +369,8 @@ TEST_F(PagesTest, AReadingPageOutsideItsRangeDrawsNothingOfTheReading) {
     TapTopicRow(1);
     TapBack();
     ReadingKind = KindSignProfile;
-    ReadingPage = 11;
-    CurrentPage = PageReading;
+    ReadingPageNumber = 11;
+    CurrentPage = ReadingPage;
     PageControlsCreated = 0;
     Repaint();
     EXPECT_EQ(Control(IdText1), nullptr);
@@ -378,7 +378,7 @@ TEST_F(PagesTest, AReadingPageOutsideItsRangeDrawsNothingOfTheReading) {
     Repaint();
     TapAt(20, 300);
     TapAt(220, 10);
-    EXPECT_EQ(CurrentPage, PageReading);
+    EXPECT_EQ(CurrentPage, ReadingPage);
     EXPECT_EQ(Control(IdText1), nullptr);
 }
 

@@ -34,7 +34,7 @@ class ProfileRowTest : public SkyloomTest {};
 
 TEST_P(ProfileTest, VirgoFromTheGridEdgeThroughAllTenTopics) {
     TapMenuRow(3);
-    ASSERT_EQ(CurrentPage, PageSignProfile);
+    ASSERT_EQ(CurrentPage, SignProfileMenuPage);
     ASSERT_EQ(MenuSubPage, MenuSignGrid);
     // 72 below the grid's top is the upper edge of the second row.
     TapAt(PageLayout.OriginX + 25, PageLayout.OriginY + 72);
@@ -42,12 +42,12 @@ TEST_P(ProfileTest, VirgoFromTheGridEdgeThroughAllTenTopics) {
     EXPECT_EQ(ChosenSign, Virgo);
 
     TapTopicRow(11);
-    ASSERT_EQ(CurrentPage, PageReading);
+    ASSERT_EQ(CurrentPage, ReadingPage);
     ASSERT_EQ(ReadingKind, KindSignProfile);
     ASSERT_EQ(ReadAllTopics, 1);
     for (int topic = 1; topic <= 10; ++topic) {
         SCOPED_TRACE(topic);
-        ASSERT_EQ(ReadingPage, topic);
+        ASSERT_EQ(ReadingPageNumber, topic);
         EXPECT_EQ(CountControls(IdText1), 1);
         ExpectBand(topic);
         if (topic == 5)
@@ -56,17 +56,17 @@ TEST_P(ProfileTest, VirgoFromTheGridEdgeThroughAllTenTopics) {
             EXPECT_EQ(ViewText(), Entry(Virgo, topic));
         TapNext();  // on topic 10 there is no next button: the tap changes nothing
     }
-    EXPECT_EQ(ReadingPage, 10);
+    EXPECT_EQ(ReadingPageNumber, 10);
     // ... and the previous button walks back.
     TapPrevious();
-    EXPECT_EQ(ReadingPage, 9);
+    EXPECT_EQ(ReadingPageNumber, 9);
     Press(VK_RIGHT);
-    EXPECT_EQ(ReadingPage, 10);
+    EXPECT_EQ(ReadingPageNumber, 10);
 
     // Back leaves topic 10 at once, for the topic list of the same sign.
     TapBack();
     EXPECT_TRUE(hl::Boxes().empty());
-    ASSERT_EQ(CurrentPage, PageSignProfile);
+    ASSERT_EQ(CurrentPage, SignProfileMenuPage);
     EXPECT_EQ(MenuSubPage, MenuTopicList);
     EXPECT_EQ(ChosenSign, Virgo);
     EXPECT_EQ(Control(IdText1), nullptr);
@@ -82,7 +82,7 @@ TEST_P(ProfileTest, ThePictureTopicsOfVirgo) {
     for (const Picture& p : pictures) {
         SCOPED_TRACE(p.topic);
         TapTopicRow(p.topic);
-        ASSERT_EQ(ReadingPage, p.topic);
+        ASSERT_EQ(ReadingPageNumber, p.topic);
         if (IsLargeMode())
             EXPECT_TRUE(BitmapStretched(p.bitmap, ScaledX(p.x), ScaledY(p.y), 2 * p.size, 2 * p.size));
         else
@@ -92,7 +92,7 @@ TEST_P(ProfileTest, ThePictureTopicsOfVirgo) {
     }
     // Two swatches, green over dark brown.
     TapTopicRow(8);
-    ASSERT_EQ(ReadingPage, 8);
+    ASSERT_EQ(ReadingPageNumber, 8);
     EXPECT_EQ(LogicalPixel(95, 52), Rgb(0, 255, 0));
     EXPECT_EQ(LogicalPixel(228, 102), Rgb(0, 255, 0));
     EXPECT_EQ(LogicalPixel(95, 110), Rgb(102, 0, 0));
@@ -115,15 +115,15 @@ TEST_P(ProfileTest, BackAsksOnTopicsOneToNineOfAReadAll) {
         hl::QueueAnswer(IDNO);
         TapBack();
         ASSERT_EQ(hl::Boxes().size(), size_t(topic));
-        EXPECT_EQ(CurrentPage, PageReading);
-        EXPECT_EQ(ReadingPage, topic);
+        EXPECT_EQ(CurrentPage, ReadingPage);
+        EXPECT_EQ(ReadingPageNumber, topic);
         EXPECT_EQ(CountControls(IdText1), 1);
         Press(VK_RIGHT);
     }
     hl::QueueAnswer(IDYES);
     Press(VK_LEFT);
     TapBack();
-    EXPECT_EQ(CurrentPage, PageSignProfile);
+    EXPECT_EQ(CurrentPage, SignProfileMenuPage);
     EXPECT_EQ(MenuSubPage, MenuTopicList);
 }
 
@@ -139,7 +139,7 @@ TEST_F(ProfileRowTest, AHeadingEndsClearOfTheBackButtonBesideIt) {
         TapGridSign(3);  // "Some Famous Sagittarians:"
         TapTopicRow(11);
         for (int topic = 1; topic < 10; ++topic) Press(VK_RIGHT);
-        ASSERT_EQ(ReadingPage, 10);
+        ASSERT_EQ(ReadingPageNumber, 10);
         ASSERT_EQ(PageLayout.HomeY, 39);
         int right = -1;
         for (int y = Device(39); y < Device(59); ++y)
@@ -160,13 +160,13 @@ TEST_P(ProfileTest, ASingleTopicStartsWithItsIntroductionAndDoesNotPage) {
     TapTopicRow(5);
     ASSERT_EQ(ReadingKind, KindSignProfile);
     ASSERT_EQ(ReadAllTopics, 0);
-    ASSERT_EQ(ReadingPage, 5);
+    ASSERT_EQ(ReadingPageNumber, 5);
     const std::u16string intro = ProblemsIntroText[0];
     EXPECT_EQ(ViewText().substr(0, intro.size()), intro);
     EXPECT_EQ(ViewText().substr(intro.size()), Entry(Virgo, 5));
     Press(VK_RIGHT);
     Press(VK_LEFT);
-    EXPECT_EQ(ReadingPage, 5);
+    EXPECT_EQ(ReadingPageNumber, 5);
     // The back button: in the grey bar in the portrait modes, alone at the top
     // right in the others; it leaves at once.
     if (Tall()) {
@@ -183,7 +183,7 @@ TEST_P(ProfileTest, ASingleTopicStartsWithItsIntroductionAndDoesNotPage) {
     TapExitBox();
     EXPECT_EQ(MenuSubPage, MenuSignGrid);
     TapExitBox();
-    EXPECT_EQ(CurrentPage, PageMainMenu);
+    EXPECT_EQ(CurrentPage, MainMenuPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ProfileTest, ::testing::Values(kMode1, kMode2, kMode3, kMode5),

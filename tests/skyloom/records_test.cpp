@@ -34,9 +34,9 @@ TEST_F(RecordsTest, AStoredRecordGoesBackAsItCameAfterAReading) {
     Press(VK_RIGHT);
     hl::QueueAnswer(IDYES);
     TapBack();
-    ASSERT_EQ(CurrentPage, PageForecastGrid);
+    ASSERT_EQ(CurrentPage, ForecastMenuPage);
     TapExitBox();
-    ASSERT_EQ(CurrentPage, PageMainMenu);
+    ASSERT_EQ(CurrentPage, MainMenuPage);
     EXPECT_EQ(std::vector<BYTE>(GameStatusData, GameStatusData + 64), status);
     TapExitBox();
     EXPECT_TRUE(hl::QuitPosted());

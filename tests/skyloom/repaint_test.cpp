@@ -12,7 +12,7 @@ class ChooserRepaintTest : public SkyloomTest, public ::testing::WithParamInterf
 TEST_P(ChooserRepaintTest, ASignTapLeavesTheScreenAsAWholePaint) {
     Start(GetParam());
     TapMenuRow(1);
-    ASSERT_EQ(CurrentPage, PageChooser);
+    ASSERT_EQ(CurrentPage, CompatibilityChooserPage);
     const struct {
         int grid, sign;
     } taps[] = {{1, 2}, {1, 12}, {2, 7}, {2, 6}, {1, 1}};

@@ -29,7 +29,7 @@ using lftest::kMode5;
 
 class SkyloomTest : public lftest::ProgramTest {
 protected:
-    SkyloomTest() : ProgramTest("skyloom", skyloom::Parameters, skyloom::PageMainMenu) {}
+    SkyloomTest() : ProgramTest("skyloom", skyloom::Parameters, skyloom::MainMenuPage) {}
 
     void ResetProgram() override { skyloom::ResetProgramState(); }
 

@@ -109,10 +109,10 @@ TEST_F(SummaryTest, TheSummariesShowTheTablesWhenPagesWereSkipped) {
     TapChooserCell(1, 11);
     TapChooserCell(2, 4);
     TapGo();
-    ASSERT_EQ(ReadingPage, 1);
+    ASSERT_EQ(ReadingPageNumber, 1);
     for (int i = 0; i < 3; ++i) hl::Key(VK_RIGHT);
     hl::RunUntilIdle();
-    ASSERT_EQ(ReadingPage, 4);
+    ASSERT_EQ(ReadingPageNumber, 4);
     EXPECT_EQ(FullPictures(375, 376, 62), 8);
     EXPECT_EQ(FullPictures(373, 374, 117), 9);
     EXPECT_EQ(FullPictures(371, 372, 172), 4);
@@ -123,7 +123,7 @@ TEST_F(SummaryTest, TheSummariesShowTheTablesWhenPagesWereSkipped) {
     TapGridSign(6);
     for (int i = 0; i < 4; ++i) hl::Key(VK_RIGHT);
     hl::RunUntilIdle();
-    ASSERT_EQ(ReadingPage, 5);
+    ASSERT_EQ(ReadingPageNumber, 5);
     EXPECT_EQ(FullPictures(371, 372, 62), 3);
     EXPECT_EQ(FullPictures(373, 374, 138), 9);
     EXPECT_EQ(FullPictures(400, 402, 214), 10);
@@ -217,11 +217,11 @@ TEST_F(BuildersTest, TheThirdNumbersDoNotDependOnEarlierPages) {
     Date(22, 7, 1993);
     FirstStoredNumber = 7;
     SecondStoredNumber = 1;
-    ReadingPage = 3;
+    ReadingPageNumber = 3;
     NumerologySubPage = 3;
     BuildChallengeText();
     EXPECT_EQ(ChosenSign, 3);
-    ReadingPage = 4;
+    ReadingPageNumber = 4;
     BuildPinnacleText();
     EXPECT_EQ(ChosenSign, 1);
     EXPECT_NE(std::u16string(TextBuffer).find(u"age 39 - 48."), std::u16string::npos);
@@ -231,23 +231,23 @@ TEST_F(BuildersTest, BuildersOutsideTheirPageChangeNothing) {
     Date(1, 1, 2007);
     StringCchCopyW(TextBuffer, TextBufferSize, u"kept");
     ChosenSign = 99;
-    ReadingPage = 2;
+    ReadingPageNumber = 2;
     EXPECT_EQ(BuildLifePathText(), TextBuffer);
-    ReadingPage = 3;
+    ReadingPageNumber = 3;
     NumerologySubPage = 5;
     BuildChallengeText();
-    ReadingPage = 5;
+    ReadingPageNumber = 5;
     NumerologySubPage = 4;
     BuildPeriodText();
     MenuSubPage = MenuTopicList;
-    ReadingPage = 6;
+    ReadingPageNumber = 6;
     BuildPersonalYearText();
     EXPECT_EQ(std::u16string(TextBuffer), u"kept");
     EXPECT_EQ(ChosenSign, 99);
     // A stored date outside the lists gives an empty page, never a read
     // outside a table.
     MenuSubPage = MenuNumerologyTopics;
-    ReadingPage = 2;
+    ReadingPageNumber = 2;
     BirthDayIndex = 31;
     BuildBirthDayText();
     EXPECT_EQ(std::u16string(TextBuffer), u"");

@@ -62,23 +62,23 @@ protected:
     }
 
     void ExpectSound() {
-        ASSERT_TRUE(CurrentPage == PageMainMenu || CurrentPage == PageChooser ||
-                    CurrentPage == PageForecastGrid || CurrentPage == PageSignProfile ||
-                    CurrentPage == PageNumerology || CurrentPage == PageReading)
+        ASSERT_TRUE(CurrentPage == MainMenuPage || CurrentPage == CompatibilityChooserPage ||
+                    CurrentPage == ForecastMenuPage || CurrentPage == SignProfileMenuPage ||
+                    CurrentPage == NumerologyMenuPage || CurrentPage == ReadingPage)
             << CurrentPage;
         const int views = CountControls(IdText1);
         const size_t lists = Lists().size();
         ASSERT_LE(views, 1);
         ASSERT_TRUE(lists == 0 || lists == 3) << lists;
         if (lists == 3) {
-            ASSERT_EQ(CurrentPage, PageNumerology);
+            ASSERT_EQ(CurrentPage, NumerologyMenuPage);
         }
         if (views == 1) {
-            ASSERT_EQ(CurrentPage, PageReading);
+            ASSERT_EQ(CurrentPage, ReadingPage);
         }
         for (HWND kept : {TextViewWindow, MonthListWindow, YearListWindow})
             ASSERT_TRUE(kept == nullptr || IsWindow(kept));
-        ASSERT_FALSE(hl::QuitPosted() && CurrentPage != PageMainMenu);
+        ASSERT_FALSE(hl::QuitPosted() && CurrentPage != MainMenuPage);
     }
 };
 
@@ -98,7 +98,7 @@ TEST_F(WalkTest, ThreeThousandStepsLeaveEveryPageSound) {
             ADD_FAILURE() << "at step " << step;
             return;
         }
-        if (CurrentPage == PageReading && ReadingKind != KindNone) ++readings;
+        if (CurrentPage == ReadingPage && ReadingKind != KindNone) ++readings;
     }
     // The walk went deep: it read, and it left by the exit box.
     EXPECT_GT(readings, 100);
