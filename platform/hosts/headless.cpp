@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "host_util.h"
 #include "settings.h"
@@ -21,6 +22,13 @@ public:
     DWORD Tick() override { return now_; }
     void Sleep(DWORD ms) override { now_ += ms; }
     void WaitForInput(int timeoutMs) override {
+        if (timeoutMs < 0 && !InputPending() && !persons_.empty() && !persons_.back().empty()) {
+            // A box a person answers waits: the person's next step.
+            std::function<void()> step = std::move(persons_.back().front());
+            persons_.back().pop_front();
+            step();
+            return;
+        }
         // Tests pump with PeekMessageW; a blocking wait here would never end.
         if (timeoutMs < 0 && !InputPending())
             throw std::runtime_error("headless: the program waits for input that the test never gives");
@@ -31,6 +39,16 @@ public:
         box.text = text ? text : u"";
         box.caption = caption ? caption : u"";
         box.type = type;
+        if (!answers_.empty() && answers_.front() == kPerson) {
+            // The box runs its own loop on the person's steps; its answer is
+            // written in when it closes.
+            answers_.pop_front();
+            persons_.push_back(std::move(steps_.front()));
+            steps_.pop_front();
+            boxes_.push_back(box);
+            open_.push_back(boxes_.size() - 1);
+            return 0;
+        }
         if (!answers_.empty()) {
             box.answer = answers_.front();
             answers_.pop_front();
@@ -44,9 +62,20 @@ public:
         return box.answer;
     }
 
+    void MessageBoxClosed(int answer) override {
+        if (open_.empty()) return;
+        boxes_[open_.back()].answer = answer;
+        open_.pop_back();
+        persons_.pop_back();
+    }
+
     void AdvanceBy(DWORD ms) { now_ += ms; }
 
+    static constexpr int kPerson = -1;  // in answers_: the next steps_ entry answers
     std::deque<int> answers_;
+    std::deque<std::deque<std::function<void()>>> steps_;     // queued for boxes to come
+    std::vector<std::deque<std::function<void()>>> persons_;  // of the boxes open now, innermost last
+    std::vector<size_t> open_;                                // their records in boxes_
     std::vector<BoxRecord> boxes_;
     int unanswered_ = 0;
     bool quit_ = false;
@@ -184,6 +213,63 @@ std::optional<WindowSnapshot> FindByText(const std::u16string& text) {
 }
 
 void QueueAnswer(int id) { Current().answers_.push_back(id); }
+void QueuePerson(std::vector<std::function<void()>> steps) {
+    VirtualHost& host = Current();
+    host.answers_.push_back(VirtualHost::kPerson);
+    host.steps_.emplace_back(steps.begin(), steps.end());
+}
+
+std::optional<BoxGeometry> OpenBox() {
+    for (const WindowSnapshot& w : Windows()) {
+        BoxGeometry g;
+        if (w.depth == 0 && MessageBoxGeometry(w.hwnd, &g)) return g;
+    }
+    return std::nullopt;
+}
+
+namespace {
+bool Within(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+bool SameRect(const RECT& a, const RECT& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+}  // namespace
+
+std::string BoxOutOfPlace() {
+    std::optional<BoxGeometry> open = OpenBox();
+    if (!open) return "no message box is open";
+    std::vector<WindowSnapshot> tops = Windows();
+    if (tops.front().className != u"MessageBox" || !tops.front().active) return "the box is not in front";
+    const RECT& w = open->window;
+    const Surface& screen = Screen();
+    if (!Within(w, RECT{0, 0, screen.width, screen.height})) return "the box runs off the screen";
+    if (open->textCut || !Within(open->text, w)) return "the box's text is cut";
+    for (const RECT& b : open->buttons)
+        if (!Within(b, w)) return "a button lies outside the box";
+    const int midX = int(w.left + w.right) / 2, midY = int(w.top + w.bottom) / 2;
+    const POINT frame[4] = {{w.left, midY}, {w.right - 1, midY}, {midX, w.top}, {midX, w.bottom - 1}};
+    for (POINT p : frame)
+        if (Pixel(p.x, p.y) != 0x000000u)  // the theme's black frame
+            return "no frame at " + std::to_string(p.x) + "," + std::to_string(p.y);
+    return "";
+}
+
+bool SameLayout(const BoxGeometry& a, const BoxGeometry& b) {
+    if (!SameRect(a.window, b.window) || !SameRect(a.text, b.text) || a.buttons.size() != b.buttons.size())
+        return false;
+    for (size_t i = 0; i < a.buttons.size(); ++i)
+        if (!SameRect(a.buttons[i], b.buttons[i])) return false;
+    return true;
+}
+
+POINT OpenBoxButton(int i) {
+    std::optional<BoxGeometry> box = OpenBox();
+    if (!box || i < 0 || size_t(i) >= box->buttons.size()) return POINT{0, 0};
+    const RECT& r = box->buttons[size_t(i)];
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
 const std::vector<BoxRecord>& Boxes() { return Current().boxes_; }
 int UnansweredBoxes() { return Current().unanswered_; }
 

@@ -269,6 +269,8 @@ public:
         (void)owner, (void)text, (void)caption, (void)type;
         return 0;
     }
+    // A box that was left to the user (0 above) closed with this answer.
+    virtual void MessageBoxClosed(int answer) { (void)answer; }
     // The main window of this process was asked to come to the front by
     // another start of the same program.
     virtual void RaiseRequested() {}
@@ -316,6 +318,17 @@ struct WindowSnapshot {
     bool active = false;
 };
 std::vector<WindowSnapshot> SnapshotWindows();
+
+// An open message box as laid out now, in screen pixels: its window, its
+// text and its buttons in order, and whether the text had to be cut to fit
+// the screen.  False when `box` is no open message box.
+struct BoxGeometry {
+    RECT window{};
+    RECT text{};
+    std::vector<RECT> buttons;
+    bool textCut = false;
+};
+bool MessageBoxGeometry(HWND box, BoxGeometry* out);
 // True while messages, input or paints are waiting (what "idle" is measured by).
 bool QueueBusy();
 

@@ -1,7 +1,9 @@
 // Message boxes: MessageBoxW and the framework's AfxMessageBox.
 //
 // A box is a topmost top-level window centred on the screen with a caption
-// bar, an icon, the text and its buttons.  It runs its own message loop
+// bar, an icon, the text and its buttons.  When the screen turns (a settings
+// change) an open box is laid out again for the new screen, as if it had
+// been opened there.  It runs its own message loop
 // (paints and activation go on underneath), with every other top-level
 // window of the process disabled until it closes.  A host may answer the box
 // itself (the headless host does): the box still opens, one pump runs, and it
@@ -48,6 +50,7 @@ struct BoxLayout {
     RECT icon;      // empty when no icon
     RECT text;
     int buttonTop;
+    bool textCut;   // the text is taller than the screen allows
 };
 
 int Unit(int v) { return Scaled(v); }
@@ -92,6 +95,7 @@ BoxLayout Layout(const BoxState& st) {
         l.height = maxH;
         l.buttonTop -= over;
         l.text.bottom -= over;
+        l.textCut = true;
     }
     return l;
 }
@@ -106,6 +110,16 @@ void PlaceButtons(BoxState& st, const BoxLayout& l) {
         b.rect = RECT{x, l.buttonTop, x + bw, l.buttonTop + bh};
         x += bw + gap;
     }
+}
+
+// The box's size and place on the screen as it is now; its buttons placed.
+RECT PlaceBox(BoxState& st) {
+    BoxLayout l = Layout(st);
+    PlaceButtons(st, l);
+    int x = (GetSystemMetrics(SM_CXSCREEN) - l.width) / 2;
+    int y = (GetSystemMetrics(SM_CYSCREEN) - l.height) / 2;
+    if (y < 0) y = 0;
+    return RECT{x, y, x + l.width, y + l.height};
 }
 
 void DrawGlyph(HDC dc, const RECT& r, const char16_t* glyph, COLORREF color) {
@@ -258,6 +272,12 @@ LRESULT CALLBACK BoxProc(HWND box, UINT msg, WPARAM wp, LPARAM lp) {
         case WM_CLOSE:
             if (!st->hostAnswered) Finish(*st, st->cancelId);
             return 0;
+        case WM_SETTINGCHANGE: {
+            RECT r = PlaceBox(*st);
+            MoveWindow(box, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+            InvalidateRect(box, nullptr, FALSE);
+            return 0;
+        }
         default:
             return DefWindowProcW(box, msg, wp, lp);
     }
@@ -311,13 +331,10 @@ int RunMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
         if (w.depth == 0) saved.push_back(SavedEnable{w.hwnd, w.enabled});
     if (GetCapture()) ReleaseCapture();
 
-    BoxLayout l = Layout(st);
-    PlaceButtons(st, l);
-    int x = (GetSystemMetrics(SM_CXSCREEN) - l.width) / 2;
-    int y = (GetSystemMetrics(SM_CYSCREEN) - l.height) / 2;
-    if (y < 0) y = 0;
-    HWND box = CreateWindowExW(WS_EX_TOPMOST, kBoxClass, st.caption.c_str(), WS_POPUP | WS_VISIBLE, x, y,
-                               l.width, l.height, owner, nullptr, nullptr, &st);
+    RECT place = PlaceBox(st);
+    HWND box = CreateWindowExW(WS_EX_TOPMOST, kBoxClass, st.caption.c_str(), WS_POPUP | WS_VISIBLE,
+                               place.left, place.top, place.right - place.left,
+                               place.bottom - place.top, owner, nullptr, nullptr, &st);
     for (const SavedEnable& s : saved)
         if (IsWindow(s.hwnd)) EnableWindow(s.hwnd, FALSE);
 
@@ -368,6 +385,8 @@ int RunMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
         DestroyWindow(box);
     }
     if (quit) PostQuitMessage(quitCode);
+    if (!st.hostAnswered)
+        if (Host* host = CurrentHost()) host->MessageBoxClosed(result);
     return result;
 }
 
@@ -377,6 +396,23 @@ void RegisterMessageBoxClass() {
 }
 
 }  // namespace lf::controls
+
+bool lf::MessageBoxGeometry(HWND box, BoxGeometry* out) {
+    controls::BoxState* st = controls::StateOf(box);
+    if (!st || !out) return false;
+    RECT w{};
+    GetWindowRect(box, &w);
+    controls::BoxLayout l = controls::Layout(*st);
+    auto onScreen = [&](RECT r) {
+        return RECT{r.left + w.left, r.top + w.top, r.right + w.left, r.bottom + w.top};
+    };
+    out->window = w;
+    out->text = onScreen(l.text);
+    out->textCut = l.textCut;
+    out->buttons.clear();
+    for (const controls::BoxButton& b : st->buttons) out->buttons.push_back(onScreen(b.rect));
+    return true;
+}
 
 int MessageBoxW(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     return lf::controls::RunMessageBox(owner, text, caption, type);

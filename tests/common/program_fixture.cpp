@@ -237,6 +237,42 @@ void ProgramTest::LiftAt(int x, int y) {
     hl::RunUntilIdle();
 }
 
+namespace {
+void TapBoxButton(int button) {
+    POINT p = hl::OpenBoxButton(button);
+    hl::Down(p.x, p.y);
+    hl::Up(p.x, p.y);
+}
+}  // namespace
+
+hl::BoxRecord ProgramTest::AnswerAcrossTurns(int turns, int button, const std::function<void()>& open) {
+    lf::BoxGeometry turned;
+    std::vector<std::function<void()>> steps(size_t(turns), [] { hl::Rotate(); });
+    steps.push_back([&] {
+        EXPECT_EQ(hl::BoxOutOfPlace(), "");
+        if (std::optional<lf::BoxGeometry> box = hl::OpenBox()) turned = *box;
+        TapBoxButton(button);
+    });
+    hl::QueuePerson(steps);
+    const size_t before = hl::Boxes().size();
+    open();
+    if (hl::Boxes().size() != before + 1) {
+        ADD_FAILURE() << "no box opened";
+        return hl::BoxRecord{};
+    }
+    const hl::BoxRecord box = hl::Boxes()[before];
+    // The same box opened afresh on the turned screen, answered the same way.
+    lf::BoxGeometry fresh;
+    hl::QueuePerson({[&] {
+        if (std::optional<lf::BoxGeometry> b = hl::OpenBox()) fresh = *b;
+        TapBoxButton(button);
+    }});
+    MessageBoxW(MainWindow, box.text.c_str(), box.caption.c_str(), box.type);
+    hl::RunUntilIdle();
+    EXPECT_TRUE(hl::SameLayout(turned, fresh)) << "the turned box is not laid out as one opened afresh";
+    return box;
+}
+
 void ProgramTest::Press(UINT vk) {
     hl::Key(vk);
     hl::RunUntilIdle();

@@ -42,10 +42,26 @@ inline constexpr ScreenCase kMode5{"mode 5", 240, 240, 96};
 inline constexpr ScreenCase kMode6{"mode 6 at 192 dpi", 480, 480, 192};
 inline constexpr ScreenCase kMode3At96{"mode 3 at 96 dpi", 480, 640, 96};
 
+// A screen and how often it turns while a message box is open.
+struct TurnCase {
+    ScreenCase screen;
+    int turns;
+};
+inline void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.screen.name << " turned " << c.turns; }
+// Every screen mode turned once, and mode 3 turned and turned back.
+inline const std::vector<TurnCase>& AllTurns() {
+    static const std::vector<TurnCase> turns = {{kMode1, 1}, {kMode2, 1}, {kMode3, 1}, {kMode4, 1},
+                                                {kMode5, 1}, {kMode6, 1}, {kMode3, 2}};
+    return turns;
+}
+
 // A test name of a case's name: "mode 3 at 192 dpi" gives "mode_3_at_192_dpi".
 std::string TestNameOf(const char* name);
 inline std::string ScreenCaseName(const ::testing::TestParamInfo<ScreenCase>& param) {
     return TestNameOf(param.param.name);
+}
+inline std::string TurnCaseName(const ::testing::TestParamInfo<TurnCase>& param) {
+    return TestNameOf(param.param.screen.name) + "_turned_" + std::to_string(param.param.turns);
 }
 
 // 0xRRGGBB of three components.
@@ -184,6 +200,12 @@ protected:
     // exactly those the text covers.
     ::testing::AssertionResult ShowsText(LPCWSTR text, int height, int weight, uint32_t rgb,
                                          RECT logical, UINT format, RECT compare = RECT{});
+
+    // The box that `open` opens (a tap, say) stays open while the screen
+    // turns `turns` times; it must then be in place, laid out as the same box
+    // opened afresh on the turned screen, and a tap on its button `button`
+    // must answer it.  Returns its record, answer included.
+    hl::BoxRecord AnswerAcrossTurns(int turns, int button, const std::function<void()>& open);
 
     // Shows a page as the page machine does (controls created afresh) and paints it.
     void ShowPage(int page);

@@ -456,5 +456,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, FlowTest, ::testing::Values(kPortrait, kLandsc
                                                                           : "Mode3At192Dpi");
                          });
 
+// The Abandon Reading box left open while the screen turns follows the
+// screen, and its buttons still reach the reading: No keeps it, Yes (asked
+// again on the turned screen) leaves it.
+class AbandonAcrossTurnsTest : public FatewickTest, public ::testing::WithParamInterface<lftest::TurnCase> {};
+
+TEST_P(AbandonAcrossTurnsTest, TheOpenBoxFollowsTheScreenAndAnswers) {
+    Start(GetParam().screen);
+    ToFirstPosition(PlainDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    auto tapAbandonBox = [this] { TapAt(2 * Shift() + 230, 18); };
+    hl::BoxRecord box = AnswerAcrossTurns(GetParam().turns, 1, tapAbandonBox);
+    EXPECT_EQ(box.caption, u"Abandon Reading");
+    EXPECT_EQ(box.answer, IDNO);
+    EXPECT_EQ(CurrentPage, PositionPage);
+    EXPECT_EQ(CurrentPosition, 1);
+    EXPECT_EQ(CountControls(IdText1), 1);
+    box = AnswerAcrossTurns(GetParam().turns, 0, tapAbandonBox);
+    EXPECT_EQ(box.answer, IDYES);
+    EXPECT_EQ(CurrentPage, MainPage);
+    EXPECT_EQ(Control(IdText1), nullptr);
+    EXPECT_NE(Control(IdButton2), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AbandonAcrossTurnsTest, ::testing::ValuesIn(lftest::AllTurns()),
+                         lftest::TurnCaseName);
+
 }  // namespace
 }  // namespace fwtest

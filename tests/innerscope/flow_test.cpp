@@ -309,5 +309,27 @@ TEST_F(InnerscopeTest, EveryTestRunsFromTheMenuToItsScoreOnEveryScreen) {
     }
 }
 
+// "Please answer.." left open while the screen turns follows the screen,
+// and its OK still leaves the question page as it was.
+class AnswerBoxAcrossTurnsTest : public InnerscopeTest,
+                                 public ::testing::WithParamInterface<lftest::TurnCase> {};
+
+TEST_P(AnswerBoxAcrossTurnsTest, TheOpenBoxFollowsTheScreenAndAnswers) {
+    Start(GetParam().screen);
+    TapAt(PageLayout.OriginX + 30, PageLayout.OriginY + 30);  // the tests row
+    TapAt(60, 48 + 24 * 2 + 10);                              // test 1
+    ASSERT_EQ(CurrentPage, QuestionPage);
+    hl::BoxRecord box = AnswerAcrossTurns(GetParam().turns, 0, [this] { TapAt(216, 302); });  // Next
+    EXPECT_EQ(box.caption, u"Please answer..");
+    EXPECT_EQ(box.answer, IDOK);
+    EXPECT_EQ(CurrentPage, QuestionPage);
+    EXPECT_EQ(CurrentQuestion, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, AnswerBoxAcrossTurnsTest,
+                         ::testing::Values(lftest::TurnCase{kMode1, 1}, lftest::TurnCase{kMode3, 1},
+                                           lftest::TurnCase{kMode3, 2}),
+                         lftest::TurnCaseName);
+
 }  // namespace
 }  // namespace istest

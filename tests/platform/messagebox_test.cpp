@@ -206,6 +206,76 @@ TEST_F(HeadlessBoxTest, TheFrameworkBoxNamesTheProgramAndWarns) {
 }
 
 // ---------------------------------------------------------------------------
+// An open box across a turn of the screen
+// ---------------------------------------------------------------------------
+struct TurnCase {
+    const char* name;
+    int width, height, dpi;
+    int turns;  // 2: turned and turned back while the box is open
+};
+void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
+
+class TurnedBoxTest : public ::testing::TestWithParam<TurnCase> {
+protected:
+    // A fresh process on a screen of this size with a full-screen main window.
+    HWND Boot(int width, int height) {
+        hl::Start(hl::Options{.width = width, .height = height, .dpi = GetParam().dpi, .programName = "fatewick"});
+        RegisterTestClass();
+        HWND h = MakeWindow(u"main", 0, 0, width, height);
+        hl::RunUntilIdle();
+        return h;
+    }
+    // A step of the person: a tap on button i of the box in front.
+    static void TapButton(int i) {
+        POINT p = hl::OpenBoxButton(i);
+        hl::Down(p.x, p.y);
+        hl::Up(p.x, p.y);
+    }
+    static constexpr LPCWSTR kText = u"Would you like to abandon the reading and go back to the main screen? "
+                                     u"The cards drawn so far are put back in the deck.";
+};
+
+TEST_P(TurnedBoxTest, IsLaidOutForTheNewScreenAndAnswers) {
+    const TurnCase& c = GetParam();
+    // The same box opened afresh on the screen the turns end on.
+    const bool turned = c.turns % 2 == 1;
+    Boot(turned ? c.height : c.width, turned ? c.width : c.height);
+    lf::BoxGeometry fresh;
+    hl::QueuePerson({[&] {
+        fresh = *hl::OpenBox();
+        TapButton(1);
+    }});
+    ASSERT_EQ(MessageBoxW(nullptr, kText, u"Abandon Reading", MB_YESNO | MB_ICONWARNING), IDNO);
+
+    for (int answer : {IDYES, IDNO}) {
+        SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
+        HWND main = Boot(c.width, c.height);
+        std::vector<std::function<void()>> steps(size_t(c.turns), [] { hl::Rotate(); });
+        steps.push_back([&] {
+            EXPECT_EQ(hl::BoxOutOfPlace(), "");
+            EXPECT_TRUE(hl::SameLayout(*hl::OpenBox(), fresh)) << "not laid out as a box opened afresh";
+            TapButton(answer == IDYES ? 0 : 1);
+        });
+        hl::QueuePerson(steps);
+        EXPECT_EQ(MessageBoxW(main, kText, u"Abandon Reading", MB_YESNO | MB_ICONWARNING), answer);
+        ASSERT_EQ(hl::Boxes().size(), 1u);
+        EXPECT_EQ(hl::Boxes()[0].answer, answer);
+        EXPECT_FALSE(hl::OpenBox());
+        EXPECT_EQ(GetActiveWindow(), main);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TurnedBoxTest,
+                         ::testing::Values(TurnCase{"portrait_to_landscape", 240, 320, 96, 1},
+                                           TurnCase{"landscape_to_portrait", 320, 240, 96, 1},
+                                           TurnCase{"small_square", 240, 240, 96, 1},
+                                           TurnCase{"large_square", 480, 480, 192, 1},
+                                           TurnCase{"large_portrait_to_landscape", 480, 640, 192, 1},
+                                           TurnCase{"large_landscape_to_portrait", 640, 480, 192, 1},
+                                           TurnCase{"large_portrait_and_back", 480, 640, 192, 2}),
+                         [](const ::testing::TestParamInfo<TurnCase>& p) { return std::string(p.param.name); });
+
+// ---------------------------------------------------------------------------
 // A person answers: the box's own loop, keys and the pen
 // ---------------------------------------------------------------------------
 class PersonHost : public lf::Host {

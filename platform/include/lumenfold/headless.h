@@ -11,10 +11,13 @@
 // Input functions only queue input; Tap also pumps (press, idle, release,
 // idle) the way a person taps.  Message boxes are answered from the queue of
 // QueueAnswer; a box that finds the queue empty is a fault of the test: it is
-// counted in UnansweredBoxes() and takes the safe answer (No or OK).
+// counted in UnansweredBoxes() and takes the safe answer (No or OK).  A box
+// can also be left to a person (QueuePerson): it stays open, runs its own
+// loop, and takes what the test's steps give it.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,5 +84,22 @@ struct BoxRecord {
 };
 const std::vector<BoxRecord>& Boxes();
 int UnansweredBoxes();
+
+// The next box, in the place of a queued answer, waits for a person: it
+// opens and runs its own loop, and each time that loop waits for input the
+// next step runs.  Steps only queue input (Down, Up, Key, Rotate: no Tap);
+// the box's answer is what that input gives, and goes into its BoxRecord.
+// A box that waits when no step is left is a fault of the test (it throws).
+void QueuePerson(std::vector<std::function<void()>> steps);
+// The message box in front, as laid out now; none when no box is open.
+std::optional<BoxGeometry> OpenBox();
+// The centre of button i of the box in front (0, 0 when there is none).
+POINT OpenBoxButton(int i);
+// What is wrong with the box in front: empty when a box is open, in front
+// and active, lies on the screen with its frame drawn on all four sides, and
+// shows its text whole.
+std::string BoxOutOfPlace();
+// Whether two boxes have one layout: window, text and buttons.
+bool SameLayout(const BoxGeometry& a, const BoxGeometry& b);
 
 }  // namespace lf::headless
