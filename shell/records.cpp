@@ -1,6 +1,8 @@
 // The stored records: load at start-up with the first-run values, the one
 // save sequence, and the checks that make loaded records safe to use.
+#include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "shell_internal.h"
 
@@ -12,8 +14,18 @@ const LPCWSTR PrefsValueName = u"Prefs";
 const LPCWSTR GameStatusValueName = u"GameStatus";
 
 bool RegistryFailureReported = false;
+std::string KeptStoreFile;
 
 namespace {
+
+// A file of the store kept aside: its path goes to standard error (once).
+void NoteKeptStoreFile(const std::string& path) {
+    if (path.empty() || path == KeptStoreFile) return;
+    KeptStoreFile = path;
+    std::fprintf(stderr, "lumenfold: the saved data could not be read whole; it is kept as %s\n",
+                 path.c_str());
+    std::fflush(stderr);
+}
 
 // Opens the key into SettingsKey; on failure SettingsKey stays null.
 bool OpenSettingsKey() {
@@ -23,6 +35,7 @@ bool OpenSettingsKey() {
                         KEY_ALL_ACCESS, nullptr, &key, &disposition) != ERROR_SUCCESS)
         return false;
     SettingsKey = key;
+    NoteKeptStoreFile(lf::RegKeptAside(key));
     return true;
 }
 
@@ -32,17 +45,21 @@ LONG CloseSettingsKey() {
     return result;
 }
 
-// Reads a REG_BINARY value of at most `size` bytes into `record`; anything
-// else (missing, another type, too long) leaves the record as it is.  A
-// shorter value fills the first bytes and the rest stays zero.
+// Reads a REG_BINARY value into `record` of `size` bytes.  A shorter value
+// fills the first bytes and the rest stays zero.  Of a longer one the first
+// `size` bytes are used, and the key's file as it is is kept aside, so that
+// nothing is lost when the next save writes the record at its own size.
+// Anything else (missing, another type) leaves the record as it is.
 void ReadRecordValue(HKEY key, LPCWSTR name, BYTE* record, int size) {
-    BYTE image[GameStatusCapacity > PrefsRecordSize ? GameStatusCapacity : PrefsRecordSize]{};
     DWORD type = REG_NONE;
-    DWORD length = DWORD(size);
-    if (RegQueryValueExW(key, name, nullptr, &type, image, &length) != ERROR_SUCCESS) return;
-    if (type != REG_BINARY || length > DWORD(size)) return;
+    DWORD length = 0;
+    if (RegQueryValueExW(key, name, nullptr, &type, nullptr, &length) != ERROR_SUCCESS) return;
+    if (type != REG_BINARY) return;
+    std::vector<BYTE> image(size_t(length) + 1);
+    if (RegQueryValueExW(key, name, nullptr, &type, image.data(), &length) != ERROR_SUCCESS) return;
     std::memset(record, 0, size_t(size));
-    std::memcpy(record, image, length);
+    std::memcpy(record, image.data(), length < DWORD(size) ? length : DWORD(size));
+    if (length > DWORD(size)) NoteKeptStoreFile(lf::RegKeepAside(key));
 }
 
 void SeedGameStatus() {
@@ -68,6 +85,14 @@ void SeedPrefs() {
 }
 
 }  // namespace
+
+void ReportKeptStoreFile() {
+    if (KeptStoreFile.empty() || PaintDepth > 0) return;
+    MessageBoxW(MainWindow,
+                u"Your saved data could not be read in full. It was kept aside in a file of its "
+                u"own, and the program starts afresh with what could be read.",
+                u"Saved Data", MB_OK | MB_ICONWARNING);
+}
 
 void ReportRegistryFailure() {
     if (RegistryFailureReported || PaintDepth > 0) return;

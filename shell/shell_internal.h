@@ -7,6 +7,12 @@
 extern int PaintDepth;
 // "Cannot read values" was shown in this process.
 extern bool RegistryFailureReported;
+// The store's file that this process kept aside because the saved data could
+// not be read whole (empty when none was).
+extern std::string KeptStoreFile;
+// Tells the user, once the main window is up, that the saved data could not
+// be read whole and was kept aside.
+void ReportKeptStoreFile();
 
 // The fonts CreatePageFont replaced, freed when the outermost paint ends.
 void ClearRetiredFonts();

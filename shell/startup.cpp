@@ -64,6 +64,7 @@ BOOL InitInstance(HINSTANCE instance, int showCommand) {
     if (p.startupPauseMs) Sleep(p.startupPauseMs);
     ShowWindow(window, showCommand);
     UpdateWindow(window);
+    ReportKeptStoreFile();
     return TRUE;
 }
 
@@ -97,6 +98,7 @@ void ResetShell() {
     RegistryKeyPath = nullptr;
     SettingsKey = nullptr;
     RegistryFailureReported = false;
+    KeptStoreFile.clear();
     ForgetStoredRecords();
     PageFont = nullptr;
     ClearRetiredFonts();

@@ -15,7 +15,9 @@
 //
 // A damaged file never changes a value silently: what cannot be read reads
 // as missing, the file is kept beside the key as "<key>.reg.damaged-<time>",
-// and a sound file with the readable values replaces it.
+// and a sound file with the readable values replaces it.  The key's handle
+// tells the kept file's path (lf::RegKeptAside), and a program that cannot
+// use a value whole can keep the file aside the same way (lf::RegKeepAside).
 
 #include "registry.h"
 
@@ -515,8 +517,8 @@ private:
     int error_ = 0;
 };
 
-// Keeps a damaged file beside the key under a name of its own.
-bool KeepAside(const std::string& file, const std::string& content) {
+// Keeps a damaged file beside the key under a name of its own, into `kept`.
+bool KeepAside(const std::string& file, const std::string& content, std::string& kept) {
     char stamp[32];
     time_t now = time(nullptr);
     struct tm tm;
@@ -524,7 +526,10 @@ bool KeepAside(const std::string& file, const std::string& content) {
     strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
     for (int n = 1; n < 1000; ++n) {
         std::string aside = file + ".damaged-" + stamp + (n > 1 ? "-" + std::to_string(n) : "");
-        if (link(file.c_str(), aside.c_str()) == 0) return true;
+        if (link(file.c_str(), aside.c_str()) == 0) {
+            kept = aside;
+            return true;
+        }
         if (errno == EEXIST) continue;
         // No hard links here: copy the bytes instead.
         int fd = open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -532,6 +537,7 @@ bool KeepAside(const std::string& file, const std::string& content) {
         if (fd < 0) return false;
         bool ok = WriteAll(fd, content.data(), content.size()) && fsync(fd) == 0;
         close(fd);
+        if (ok) kept = aside;
         return ok;
     }
     return false;
@@ -550,6 +556,7 @@ struct KeyObject {
     KeyLoc loc;
     Values values;  // as read at open, with this handle's changes applied
     std::vector<Change> changes;
+    std::string keptAside;  // the key's file kept aside through this handle
 };
 
 struct Failure {
@@ -691,6 +698,7 @@ struct CommitResult {
     LONG error = ERROR_SUCCESS;
     bool existed = false;  // the key file was there before
     Values values;         // what the key holds now
+    std::string keptAside; // where the damaged file was kept
 };
 
 // Commits `changes` to the key's file under the exclusive lock (see the top
@@ -722,7 +730,7 @@ CommitResult Commit(const KeyLoc& loc, const std::vector<Change>& changes, bool 
     for (const Change& c : changes) Apply(r.values, c);
     if (changes.empty() && !parsed.damaged && (r.existed || !createFile)) return r;
     if (Dies()) return dead();
-    if (parsed.damaged && !KeepAside(loc.file, old)) {
+    if (parsed.damaged && !KeepAside(loc.file, old, r.keptAside)) {
         r.error = ERROR_CANTWRITE;  // the damaged file stays as it is
         return r;
     }
@@ -759,8 +767,9 @@ CommitResult Commit(const KeyLoc& loc, const std::vector<Change>& changes, bool 
 }
 
 // Reads the key's values under the shared lock; a damaged file is repaired
-// at once (kept aside, replaced by a sound file of the readable values).
-LONG ReadKey(const KeyLoc& loc, Values& values) {
+// at once (kept aside, into `keptAside`, and replaced by a sound file of the
+// readable values).
+LONG ReadKey(const KeyLoc& loc, Values& values, std::string& keptAside) {
     std::string text;
     int err;
     {
@@ -775,6 +784,7 @@ LONG ReadKey(const KeyLoc& loc, Values& values) {
     if (parsed.damaged) {
         CommitResult r = Commit(loc, {}, false);
         if (r.error == ERROR_SUCCESS) values = std::move(r.values);
+        keptAside = r.keptAside;
     }
     return ERROR_SUCCESS;
 }
@@ -802,7 +812,7 @@ LONG OpenKey(HKEY parent, LPCWSTR subKey, bool create, PHKEY result, LPDWORD dis
         if (r.error) return r.error;
         created = !r.existed;
         key->values = std::move(r.values);
-    } else if (LONG e = ReadKey(key->loc, key->values)) {
+    } else if (LONG e = ReadKey(key->loc, key->values, key->keptAside)) {
         return e;
     }
     if (disposition) *disposition = created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
@@ -839,6 +849,24 @@ void CrashCommitAfter(int steps) {
 bool CommitCrashed() { return S().crashed; }
 std::string StoreFolder() { return S().storeFolder; }
 }  // namespace registry
+
+std::string RegKeptAside(HKEY key) {
+    KeyObject* k = S().keys.Get(Raw(key));
+    return k ? k->keptAside : std::string();
+}
+
+std::string RegKeepAside(HKEY key) {
+    KeyObject* k = S().keys.Get(Raw(key));
+    if (!k) return std::string();
+    if (!k->keptAside.empty()) return k->keptAside;
+    std::string text;
+    {
+        Lock lock(k->loc.file, LOCK_SH);
+        if (ReadFile(k->loc.file, text) != 0) return std::string();
+        KeepAside(k->loc.file, text, k->keptAside);
+    }
+    return k->keptAside;
+}
 
 }  // namespace lf
 

@@ -483,6 +483,36 @@ TEST_F(Registry, DamagedFilesLoseOnlyWhatCannotBeReadAndAreKeptAside) {
     }
 }
 
+// The handle names the file kept aside at its open; a sound file is kept
+// aside only when asked, once per handle, as it stands.
+TEST_F(Registry, TheHandleNamesTheFileKeptAsideAndKeepsASoundOneWhenAsked) {
+    Save({{u"A", {1, 2, 3}}});
+    const std::string sound = ReadText(KeyFile());
+    const std::string damaged = sound.substr(0, sound.size() - 4);
+    WriteText(KeyFile(), damaged);
+    HKEY key = Open();
+    std::vector<std::string> copies = DamagedCopies(KeyDir());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(lf::RegKeptAside(key), KeyDir() + "/" + copies[0]);
+    EXPECT_EQ(lf::RegKeepAside(key), KeyDir() + "/" + copies[0]) << "one file kept per handle";
+    EXPECT_EQ(ReadText(KeyDir() + "/" + copies[0]), damaged);
+    ASSERT_EQ(RegSetValueExW(key, u"A", 0, REG_BINARY, Bytes{9}.data(), 1), ERROR_SUCCESS);
+    ASSERT_EQ(RegCloseKey(key), ERROR_SUCCESS);
+
+    key = Open();
+    EXPECT_EQ(lf::RegKeptAside(key), "");
+    const std::string now = ReadText(KeyFile());
+    const std::string kept = lf::RegKeepAside(key);
+    EXPECT_EQ(lf::RegKeepAside(key), kept);
+    EXPECT_EQ(lf::RegKeptAside(key), kept);
+    ASSERT_EQ(DamagedCopies(KeyDir()).size(), 2u);
+    EXPECT_TRUE(kept.starts_with(KeyFile() + ".damaged-")) << kept;
+    EXPECT_EQ(ReadText(kept), now);
+    EXPECT_EQ(ReadText(KeyFile()), now) << "keeping a file aside leaves the key as it is";
+    RegCloseKey(key);
+    EXPECT_EQ(lf::RegKeptAside(key), "") << "a closed handle";
+}
+
 // Both processes open the key before either commits; each commit re-reads
 // the file under the lock, so neither loses the other's value.
 TEST_F(Registry, TwoProcessesWritingOneKeyKeepBothValues) {

@@ -2,7 +2,10 @@
 // the checks on loaded records, and a registry that cannot be opened.
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "shell_fixture.h"
 
@@ -112,25 +115,148 @@ TEST_F(RecordsTest, AShortValueFillsItsFirstBytesAndTheRestStaysZero) {
     for (int offset = 24; offset < 2420; ++offset) ASSERT_EQ(GameStatusData[offset], 0) << offset;
 }
 
-TEST_F(RecordsTest, AValueOfAnotherTypeOrLongerThanTheRecordIsNotUsed) {
+TEST_F(RecordsTest, AValueOfAnotherTypeIsNotUsed) {
+    Boot(fatewick::Parameters);
+    StoreValue(GameStatusValueName, std::vector<BYTE>(24, 1), REG_SZ);
+    StoreValue(PrefsValueName, std::vector<BYTE>(242, 'x'), REG_SZ);
+    ASSERT_TRUE(Launch());
+    // Both records are the first-run ones.
+    EXPECT_EQ(ReadRecordInt(GameStatusData, 4), 7);
+    EXPECT_EQ(ReadRecordInt(GameStatusData, ReadingStatus::DetailLevel), 2);
+    EXPECT_EQ(Text(PrefsData.Profiles[0].Name), u"Nobody");
+    EXPECT_TRUE(hl::Boxes().empty());
+}
+
+const char16_t kKeptCaption[] = u"Saved Data";
+const char16_t kKeptText[] =
+    u"Your saved data could not be read in full. It was kept aside in a file of its own, and the "
+    u"program starts afresh with what could be read.";
+
+std::string KeyFileOf(ProgramKind kind) {
+    std::u16string word = ProgramByKind(kind).registryKeyPath;
+    word = word.substr(word.rfind(u'\\') + 1);
+    return lf::registry::StoreFolder() + "/HKEY_CURRENT_USER/Software/tidewell/Lumenfold/" +
+           std::string(word.begin(), word.end()) + ".reg";
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The files kept aside beside a key file.
+std::vector<std::string> KeptFiles(const std::string& keyFile) {
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(keyFile).parent_path()))
+        if (entry.path().string().starts_with(keyFile + ".damaged-")) kept.push_back(entry.path().string());
+    return kept;
+}
+
+// A start on a store kept aside: the one box, in front of the main window,
+// and the kept file's path on standard error.
+void ExpectToldOnce(const std::string& errors, const std::string& kept) {
+    ASSERT_EQ(hl::Boxes().size(), 1u);
+    EXPECT_EQ(hl::Boxes()[0].caption, kKeptCaption);
+    EXPECT_EQ(hl::Boxes()[0].text, kKeptText);
+    EXPECT_EQ(hl::Boxes()[0].type, UINT(MB_OK | MB_ICONWARNING));
+    EXPECT_EQ(hl::Boxes()[0].owner, MainWindow);
+    EXPECT_NE(errors.find("kept as " + kept + "\n"), std::string::npos) << errors;
+}
+
+TEST_F(RecordsTest, ADamagedStoreIsKeptAsideAndTheUserToldOnceAtStart) {
+    for (ProgramKind kind : {ProgramInnerscope, ProgramCreaseway, ProgramSkyloom, ProgramFatewick}) {
+        SCOPED_TRACE(ProgramName(kind));
+        Boot(ProgramByKind(kind));
+        ASSERT_TRUE(Launch());
+        GameStatusData[Program->selectedProfileOffset < 0 ? 12 : Program->selectedProfileOffset] = 2;
+        StoreProfileText(PrefsData.Profiles[0], 0, u"Kept");
+        ASSERT_TRUE(SaveStoredRecords());
+        // The file cut inside its last value, the status record.
+        const std::string keyFile = KeyFileOf(kind);
+        std::string damaged = FileText(keyFile);
+        damaged.resize(damaged.size() - 40);
+        std::ofstream(keyFile, std::ios::binary | std::ios::trunc) << damaged;
+
+        Boot(ProgramByKind(kind));
+        hl::QueueAnswer(IDOK);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(Launch());
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        std::vector<std::string> kept = KeptFiles(keyFile);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(FileText(kept[0]), damaged);
+        ExpectToldOnce(errors, kept[0]);
+        // What could be read is kept; the status record starts afresh.
+        EXPECT_EQ(Text(PrefsData.Profiles[0].Name), Program->hasPrefs ? u"Kept" : u"");
+        EXPECT_EQ(GameStatusData[Program->statusInitialisedOffset], 1);
+        EXPECT_NE(GameStatusData[Program->selectedProfileOffset < 0 ? 12 : Program->selectedProfileOffset], 2);
+
+        // The next start finds a sound store and says nothing.
+        SaveStoredRecords();
+        Boot(ProgramByKind(kind));
+        ASSERT_TRUE(Launch());
+        EXPECT_TRUE(hl::Boxes().empty());
+        EXPECT_EQ(KeptFiles(keyFile).size(), 1u);
+    }
+}
+
+TEST_F(RecordsTest, ARecordLongerThanItsSizeKeepsWhatFitsAndTheFileAside) {
     struct Case {
-        const char* what;
-        std::vector<BYTE> bytes;
-        DWORD type;
+        ProgramKind kind;
+        LPCWSTR value;
     } cases[] = {
-        {"text value", std::vector<BYTE>(24, 1), REG_SZ},
-        {"too long", std::vector<BYTE>(25, 1), REG_BINARY},
+        {ProgramInnerscope, u"GameStatus"}, {ProgramInnerscope, u"Prefs"}, {ProgramCreaseway, u"GameStatus"},
+        {ProgramCreaseway, u"Prefs"},       {ProgramSkyloom, u"GameStatus"}, {ProgramFatewick, u"GameStatus"},
+        {ProgramFatewick, u"Prefs"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Boot(fatewick::Parameters);
-        StoreValue(GameStatusValueName, c.bytes, c.type);
-        StoreValue(PrefsValueName, std::vector<BYTE>(243, 'x'), c.type);
+        SCOPED_TRACE(std::string(ProgramName(c.kind)) + " " + (c.value[0] == u'P' ? "Prefs" : "GameStatus"));
+        const bool prefs = c.value[0] == u'P';
+        Boot(ProgramByKind(c.kind));
+        std::filesystem::remove_all(lf::registry::StoreFolder());  // a store of this case alone
         ASSERT_TRUE(Launch());
-        // Both records are the first-run ones.
-        EXPECT_EQ(ReadRecordInt(GameStatusData, 4), 7);
-        EXPECT_EQ(ReadRecordInt(GameStatusData, ReadingStatus::DetailLevel), 2);
-        EXPECT_EQ(Text(PrefsData.Profiles[0].Name), u"Nobody");
+        // A record of answers, or of a profile, that the first run did not have.
+        if (prefs) {
+            StoreProfileText(PrefsData.Profiles[1], 0, u"Kept");
+        } else if (c.kind == ProgramCreaseway) {
+            for (int i = 0; i < 3 * 100; ++i)
+                WriteRecordInt(GameStatusData, PalmStatus::ProfileAnswers + 8 * (i / 100) * 100 + 4 * (i % 100),
+                               1 + i % 3);
+        } else {
+            GameStatusData[c.kind == ProgramSkyloom ? 12 : c.kind == ProgramFatewick ? 20 : 4] = 0x2A;
+        }
+        const std::vector<BYTE> record = prefs ? PrefsBytes() : StatusBytes();
+        std::vector<BYTE> longer = record;
+        for (int i = 0; i < 16; ++i) longer.push_back(BYTE(0xA0 + i));
+        StoreValue(c.value, longer);
+        const std::string keyFile = KeyFileOf(c.kind);
+        const std::string before = FileText(keyFile);
+
+        Boot(ProgramByKind(c.kind));
+        hl::QueueAnswer(IDOK);
+        ::testing::internal::CaptureStderr();
+        ASSERT_TRUE(Launch());
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(prefs ? PrefsBytes() : StatusBytes(), record) << "what fits is kept";
+        std::vector<BYTE> status = StatusBytes();
+        std::vector<BYTE> profiles = PrefsBytes();
+        std::vector<std::string> kept = KeptFiles(keyFile);
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(FileText(kept[0]), before);
+        ExpectToldOnce(errors, kept[0]);
+
+        // The next save writes the record at its own size, with what it kept.
+        ASSERT_TRUE(SaveStoredRecords());
+        EXPECT_EQ(StoredValue(c.value), record);
+        Boot(ProgramByKind(c.kind));
+        ASSERT_TRUE(Launch());
+        EXPECT_TRUE(hl::Boxes().empty());
+        EXPECT_EQ(StatusBytes(), status);
+        if (Program->hasPrefs) {
+            EXPECT_EQ(PrefsBytes(), profiles);
+        }
     }
 }
 

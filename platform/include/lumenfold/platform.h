@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 // ---------------------------------------------------------------------------
 // Basic types
@@ -666,6 +667,18 @@ LONG RegSetValueExW(HKEY key, LPCWSTR valueName, DWORD reserved, DWORD type, con
                     DWORD size);
 LONG RegDeleteValueW(HKEY key, LPCWSTR valueName);
 LONG RegCloseKey(HKEY key);
+
+// The store keeps a key's file that it cannot read whole beside the key, as
+// "<key>.reg.damaged-<time>", and reads what it can.  RegKeptAside: the path
+// of the file kept so when this handle opened the key (empty when the file
+// was sound).  RegKeepAside: keeps the key's file as it is now aside in the
+// same way, for a value that the program cannot use whole, and gives its
+// path (empty when there is no file or it cannot be kept).  A handle keeps
+// one file at the most: after the first, both give that one.
+namespace lf {
+std::string RegKeptAside(HKEY key);
+std::string RegKeepAside(HKEY key);
+}  // namespace lf
 
 // ---------------------------------------------------------------------------
 // Shell library
