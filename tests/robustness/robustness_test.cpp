@@ -2,10 +2,13 @@
 // instant of its saving: seeded random scripts of taps, drags, keys, typed
 // text, rotations and box answers in the six screen modes, and runs killed
 // while they save, after which the store reads back sound and the program
-// starts again on it.  A failing script is kept in the build tree (its path
+// starts again on it; and a start on a damaged store, which is kept aside
+// and told to the user.  A failing script is kept in the build tree (its path
 // is in the failure) to be run again by hand.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -105,6 +108,54 @@ TEST_P(Kill, KilledWhileSavingTheStoreStaysSoundAndTheProgramStartsAgain) {
                                    << Reproduce(c.program, screen, KeepScript(name + "_again", script));
     }
 }
+
+// A start on a damaged store keeps the file aside, prints its path, and
+// tells the user in one box (which the headless host logs); the next start
+// finds the store sound and says nothing.
+class DamagedStore : public ::testing::TestWithParam<ProgramCase> {};
+
+TEST_P(DamagedStore, IsKeptAsideAndTheUserToldOnce) {
+    const ProgramCase& program = GetParam();
+    const Screen screen = kScreens[0];
+    TempFolder data(program.name);
+    ASSERT_FALSE(data.path().empty());
+    const Box exit = ScreenBoxes(program.exitBoxes, screen).at(0);
+    const std::string quit =
+        "tap " + std::to_string((exit.left + exit.right) / 2) + " " + std::to_string((exit.top + exit.bottom) / 2) + "\n";
+    const std::string box = "messagebox Saved Data | Your saved data could not be read in full.";
+    auto boxes = [&](const std::string& errors) {
+        int n = 0;
+        for (size_t at = errors.find(box); at != std::string::npos; at = errors.find(box, at + 1)) ++n;
+        return n;
+    };
+
+    RunResult run = RunProgram(program, quit, screen, data.path(), KillPlan{}, kTimeoutMs);
+    ASSERT_EQ(RunFault(run), "");
+    const std::string keyFile = KeyFile(program, data.path());
+    std::string damaged = ReadBytes(keyFile);
+    ASSERT_FALSE(damaged.empty());
+    damaged.resize(damaged.size() / 2);
+    std::ofstream(keyFile, std::ios::binary | std::ios::trunc) << damaged;
+
+    run = RunProgram(program, quit, screen, data.path(), KillPlan{}, kTimeoutMs);
+    ASSERT_EQ(RunFault(run), "");
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(keyFile).parent_path()))
+        if (entry.path().string().starts_with(keyFile + ".damaged-")) kept.push_back(entry.path().string());
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(ReadBytes(kept[0]), damaged);
+    EXPECT_NE(run.errors.find("kept as " + kept[0] + "\n"), std::string::npos) << run.errors;
+    EXPECT_EQ(boxes(run.errors), 1) << run.errors;
+
+    std::filesystem::remove(kept[0]);
+    run = RunProgram(program, quit, screen, data.path(), KillPlan{}, kTimeoutMs);
+    ASSERT_EQ(RunFault(run), "");
+    EXPECT_EQ(boxes(run.errors), 0) << run.errors;
+    EXPECT_EQ(StoreFault(program, data.path(), true), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, DamagedStore, ::testing::ValuesIn(Programs()),
+                         [](const ::testing::TestParamInfo<ProgramCase>& param) { return param.param.name; });
 
 std::vector<FuzzCase> FuzzCases() {
     std::vector<FuzzCase> cases;
