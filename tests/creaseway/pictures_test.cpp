@@ -476,6 +476,7 @@ TEST_P(QuestionClearOfTicksTest, TheQuestionAndEveryTickAreDrawnWhole) {
     // A5 q1, B2 q2, B2 q8, B3 q1, B6 q4, C1 q1, C1 q4, C1 q5.
     const std::vector<int> beside = {13, 16, 20, 31, 37, 38, 55, 57, 60, 61};
     std::vector<int> found;
+    const auto anchors = ReadAnchors();
     for (int slot = 1; slot <= QuestionCount; ++slot) {
         const QuestionEntry& q = QuestionCatalogue[slot - 1];
         SCOPED_TRACE("slot " + std::to_string(slot));
@@ -490,9 +491,24 @@ TEST_P(QuestionClearOfTicksTest, TheQuestionAndEveryTickAreDrawnWhole) {
         for (int i = 0; i < count; ++i)
             crossed |= places[i].left < band.right && band.left < places[i].right && places[i].top < band.bottom &&
                        band.top < places[i].bottom;
-        if (crossed) found.push_back(slot);
-        // Elsewhere the question stands centred on the band.
-        else EXPECT_EQ(CountColour(kQuestionRed, Device(band.left), Device(band.top), Device(band.right), h), letters);
+        if (crossed) {
+            found.push_back(slot);
+            // Beside the ticks it hides none of the choices.
+            RECT box{w, h, -1, -1};
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (hl::Pixel(x, y) == kQuestionRed)
+                        box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x),
+                                   std::max<LONG>(box.bottom, y)};
+            for (const auto& cell : anchors.at(AnswerPictures[slot - 1].bitmap))
+                for (const POINT& p : cell.second)
+                    EXPECT_FALSE(Inside(POINT{Device(PictureOriginX + p.x), Device(PictureOriginY + p.y)}, box.left,
+                                        box.top, box.right, box.bottom))
+                        << "the question hides the choice at " << p.x << "," << p.y;
+        } else {
+            // Elsewhere the question stands centred on the band.
+            EXPECT_EQ(CountColour(kQuestionRed, Device(band.left), Device(band.top), Device(band.right), h), letters);
+        }
         for (const int choice : Choices(q)) {
             SCOPED_TRACE("choice " + std::to_string(choice));
             Tick(q, choice);
