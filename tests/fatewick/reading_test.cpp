@@ -367,7 +367,8 @@ TEST_F(FatewickTest, ThePicturesShowWhatTheirDetailsDescribe) {
     };
     constexpr uint32_t Skin = 0xF4D8B8, Steel = 0xC8D4E4, Water = 0x3D7FC4, Sun = 0xF0CF6A,
                        Coat = 0xFFFFFF, Gold = 0xD4A838, Mane = 0xE08A30, Leaf = 0x7FC070,
-                       Hood = 0xB03A2E, Bark = 0x6B3F1F;
+                       Hood = 0xB03A2E, Bark = 0x6B3F1F, DarkGold = 0x8A6D22, Green = 0x4F9A48,
+                       Spray = 0xCFE6F5;
     const struct {
         int card;
         const char* what;
@@ -388,6 +389,13 @@ TEST_F(FatewickTest, ThePicturesShowWhatTheirDetailsDescribe) {
         {23, "the hooded falcon sits on the lady's raised glove", Hood, 71, 90, 77, 97, 10},
         {69, "the man hangs from a tree in leaf at its branch's end", Leaf, 8, 28, 28, 50, 5},
         {69, "the tree's trunk stands under him, in the middle", Bark, 56, 140, 68, 156, 80},
+        {69, "a gold halo rings his head", Gold, 54, 110, 70, 116, 5},
+        {65, "the sign of infinity over her head is gold", DarkGold, 34, 45, 54, 55, 26},
+        {29, "a green wreath crowns the sword", Green, 33, 56, 65, 82, 25},
+        {16, "a green ribbon loops round the two coins", Green, 28, 104, 42, 136, 20},
+        {46, "a green garland hangs between the wands", Green, 24, 92, 44, 102, 16},
+        {1, "the water overflows from the cup", Spray, 60, 100, 84, 145, 50},
+        {74, "the water pours from the jugs", Spray, 80, 140, 94, 162, 15},
     };
     for (const auto& s : sights) {
         const BitmapPixels picture(CardPictureId(s.card));
