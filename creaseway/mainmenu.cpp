@@ -6,10 +6,6 @@ namespace creaseway {
 
 namespace {
 
-bool Inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
-
 // The five rows of the menu: offsets from (OriginX, OriginY) that match the
 // labels of the menu picture, and where each leads.
 struct MainMenuRow {
@@ -58,10 +54,10 @@ void PaintMainMenuPage(HWND, HDC dc) {
     StartPageNotPainted = 0;
     StoreChangedRecords();
     ResetQuestionnaire();
-    if (ScreenMode >= 1 && ScreenMode <= 6) {
+    if (SupportedMode()) {
         const bool landscape = IsLandscapeMode();
         PageLayout.OriginX = landscape ? 112 : 72;
-        PageLayout.OriginY = (ScreenMode == 1 || ScreenMode == 3) ? 154 : 124;
+        PageLayout.OriginY = IsTallMode() ? 154 : 124;
         PageLayout.LandscapeShift = landscape ? 40 : 0;
         DrawMenuBackground(dc);
         const int exitX = landscape ? 302 : 222;

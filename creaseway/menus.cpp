@@ -33,10 +33,6 @@ constexpr SectionMenu SectionMenus[SectionCount + 1] = {
 constexpr int RowTop[6] = {0, 33, 64, 96, 127, 159};
 constexpr int RowBottom[6] = {32, 62, 94, 125, 157, 189};
 
-bool Inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
-
 void DrawPicture(HDC dc, const Picture& p, int x, int y) {
     if (IsLargeMode())
         DrawBitmap(dc, p.large, 2 * p.smallWidth, 2 * p.smallHeight, x, y);
@@ -49,9 +45,9 @@ void PaintSectionMenu(HDC dc, const SectionMenu& menu) {
     CurrentTopic = 0;
     CurrentQuestion = 1;
     ReadingMode = 0;
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
 
-    const bool portrait = ScreenMode == 1 || ScreenMode == 3;
+    const bool portrait = IsTallMode();
     const int s = IsLandscapeMode() ? 40 : 0;
     const bool extras = menu.section == 3;
     const int originY = portrait ? (extras ? 138 : 91) : (extras ? 93 : 46);

@@ -131,8 +131,6 @@ constexpr PicturePart CloseChoiceParts[] = {
 
 namespace {
 
-bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
-
 void DrawTick(HDC dc, int x, int y) {
     if (!SupportedMode()) return;
     if (IsLargeMode())
@@ -197,7 +195,7 @@ void DrawNoneTick(HDC dc, int x, int y) { DrawTick(dc, x, y); }
 
 void PaintAnswerPicture(HDC dc) {
     const int topic = TopicNumberOf(CurrentSection, CurrentTopic);
-    const bool portrait = ScreenMode == 1 || ScreenMode == 3;
+    const bool portrait = IsTallMode();
     if (topic >= 1 && topic <= 3 && !portrait)
         DrawFilledRect(dc, 255, 255, 255, 0, 20, 320, 220);
     else if (topic >= 1 && topic <= 3)

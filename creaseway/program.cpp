@@ -46,15 +46,11 @@ constexpr PopupEntry Popups[] = {
     {InformationPopup, PaintInformationPopup},
 };
 
-bool Inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
-
 // The buttons of page 7 as they are drawn: 32 x 28 in the bar at the foot of
 // the portrait page, 32 x 18 in the row above the picture in the other modes
 // (so that a tap on the picture's top never also works a button).
 bool InQuestionButton(int x, int y, int left, int top) {
-    const int height = (ScreenMode == 1 || ScreenMode == 3) ? 28 : 18;
+    const int height = IsTallMode() ? 28 : 18;
     return Inside(x, y, left, top, left + 32, top + height);
 }
 
@@ -135,7 +131,7 @@ void TearDownPageControls(HWND window) {
 
 // The information pop-up stands 240 x 240 below the page's heading on the
 // tall screens and at the top of the others.
-int InformationPopupTop() { return ScreenMode == 1 || ScreenMode == 3 ? 38 : 0; }
+int InformationPopupTop() { return IsTallMode() ? 38 : 0; }
 
 // After a rotation the open pop-up goes where an opening in the new mode
 // would put it.
@@ -224,7 +220,7 @@ void LeaveQuestionPage(HWND window, int page) {
 
 void OpenInformationPopup() {
     PopupPage = InformationPopup;
-    PopupSubState = 0;
+    PopupControlsCreated = 0;
     CreatePopupWindow(AppInstance, 0, InformationPopupTop(), 240, 240);
 }
 

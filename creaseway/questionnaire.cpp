@@ -31,9 +31,6 @@ constexpr QuestionLayout QuestionLayouts[7] = {
 // The mode the pending partial repaint was asked in.
 int AnswerAreaMode = 0;
 
-bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
-bool Portrait() { return ScreenMode == 1 || ScreenMode == 3; }
-
 void StoreQuestionLayout() {
     const QuestionLayout& l = QuestionLayouts[ScreenMode];
     PageLayout.HomeX = l.homeX;
@@ -45,11 +42,6 @@ void StoreQuestionLayout() {
     PageLayout.LandscapeShift = l.shift;
     PictureOriginX = l.pictureX;
     PictureOriginY = l.pictureY;
-}
-
-void DrawKeyed(HDC dc, int bitmap, int width, int height, int x, int y) {
-    DrawTransparentBitmap(dc, bitmap, width, height, x, y, TransparentRed, TransparentGreen,
-                          TransparentBlue);
 }
 
 // The banner, the grey rule and the empty tab of the header.
@@ -68,7 +60,7 @@ void DrawHeaderTab(HDC dc) {
         break;
     default: StretchBitmap(dc, 477, 240, 30, 0, -20, 480, 60); break;
     }
-    if (Portrait())
+    if (IsTallMode())
         DrawFilledRect(dc, 119, 119, 119, 0, 29, 320, 31);
     else
         DrawFilledRect(dc, 119, 119, 119, 0, 18, 320, 20);
@@ -93,7 +85,7 @@ void DrawHeaderTab(HDC dc) {
     }
     DrawLine(dc, 0, 0, 0, 8, 1, 138, 1);
     DrawFilledRect(dc, 119, 119, 119, 8, 2, 138, 4);
-    DrawFilledRect(dc, 255, 255, 255, 8, 4, 138, Portrait() ? 32 : 20);
+    DrawFilledRect(dc, 255, 255, 255, 8, 4, 138, IsTallMode() ? 32 : 20);
 }
 
 }  // namespace
@@ -130,7 +122,7 @@ void PaintAnswerArea(HDC dc) {
     PaintAnswerPicture(dc);
     // Outside portrait the question text stands over the picture's lower
     // edge: it is drawn again over the new picture.
-    if (!Portrait()) {
+    if (!IsTallMode()) {
         CreatePageFont(u"Tahoma", 15, 700);
         HGDIOBJ previous = SelectObject(dc, PageFont);
         DrawQuestionBandText(dc, q->text);
@@ -213,7 +205,7 @@ void DrawQuestionHeader(HDC dc, LPCWSTR text, int number, int count) {
     wsprintfW(countText, u"%d", count);
     DrawHeaderTab(dc);
 
-    const bool portrait = Portrait();
+    const bool portrait = IsTallMode();
     const bool large = IsLargeMode();
     const int top = portrait ? 9 : 4, bottom = portrait ? 23 : 20;
     CreatePageFont(u"Tahoma", 15, 700);
@@ -235,7 +227,7 @@ void DrawQuestionHeader(HDC dc, LPCWSTR text, int number, int count) {
 void DrawQuestionnaireButtons(HDC dc, int number) {
     if (!SupportedMode()) return;
     const int n = QuestionCountOf(CurrentSection, CurrentTopic);
-    if (Portrait()) {
+    if (IsTallMode()) {
         DrawFilledRect(dc, 220, 220, 220, 0, 280, 240, 320);
         DrawFilledRect(dc, 170, 170, 170, 0, 280, 240, 282);
     }
@@ -272,16 +264,16 @@ void DrawQuestionnaireButtons(HDC dc, int number) {
 void ShowReadingTextView(HWND window) {
     if (!SupportedMode()) return;
     int x = 10, y = 44, width = 220, height = 220;
-    if (!Portrait()) {
+    if (!IsTallMode()) {
         y = 30;
         width = 2 * (PageLayout.LandscapeShift + 110);
         height = 200;
     }
-    TextViewWindow = CreateWindowExW(
-        0, u"EDIT", ResultTextBuffer,
-        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY | ES_AUTOVSCROLL | ES_MULTILINE,
-        ScaledX(x), ScaledY(y), ScaledX(width), ScaledY(height), window,
-        reinterpret_cast<HMENU>(static_cast<uintptr_t>(IdText1)), AppInstance, nullptr);
+    TextViewWindow = CreateWindowExW(0, u"EDIT", ResultTextBuffer,
+                                     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY |
+                                         ES_AUTOVSCROLL | ES_MULTILINE,
+                                     ScaledX(x), ScaledY(y), ScaledX(width), ScaledY(height),
+                                     window, ControlId(IdText1), AppInstance, nullptr);
 }
 
 void DrawSummaryHeader(HWND, HDC dc) {
@@ -290,7 +282,7 @@ void DrawSummaryHeader(HWND, HDC dc) {
         DrawHeaderTab(dc);
         CreatePageFont(u"Tahoma", 15, 700);
         HGDIOBJ previous = SelectObject(dc, PageFont);
-        if (Portrait())
+        if (IsTallMode())
             DrawWrappedText(dc, u"Summary:", 0, 0, 0, 255, 255, 255, 12, 9, 136, 23, 0, DT_CENTER);
         else
             DrawWrappedText(dc, u"Summary:", 0, 0, 0, 255, 255, 255, 12, 4, 136, 20, 0, DT_CENTER);

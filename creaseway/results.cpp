@@ -28,17 +28,11 @@ constexpr ResultsLabels SectionLabels[SectionCount + 1] = {
 };
 constexpr int SectionRows[SectionCount + 1] = {0, 6, 6, 3};
 
-bool Inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
-
-bool Portrait() { return ScreenMode == 1 || ScreenMode == 3; }
-
 void StoreResultsLayout() {
     const int s = IsLandscapeMode() ? 40 : 0;
-    const int bottomY = Portrait() ? 288 : 208;
+    const int bottomY = IsTallMode() ? 288 : 208;
     PageLayout.OriginX = s + 18;
-    PageLayout.OriginY = Portrait() ? 72 : 18;
+    PageLayout.OriginY = IsTallMode() ? 72 : 18;
     PageLayout.RowPitch = 24;
     PageLayout.HomeX = s + 15;
     PageLayout.HomeY = bottomY;
@@ -48,7 +42,6 @@ void StoreResultsLayout() {
     PageLayout.NextY = bottomY;
     PageLayout.LandscapeShift = s;
 }
-
 
 // The background: side bars in landscape, the top strip, the tiles and the
 // bottom strip, all in device pixels.
@@ -62,25 +55,25 @@ void DrawResultsBackground(HDC dc) {
         StretchBitmap(dc, 570, 40, 240, 0, 0, 80, 480);
         StretchBitmap(dc, 570, 40, 240, 560, 0, 80, 480);
     }
-    const int tiles = Portrait() ? 10 : 8;
+    const int tiles = IsTallMode() ? 10 : 8;
     if (large) {
         DrawBitmap(dc, 560, 480, 20, s, 0);
         TileColumn(dc, 562, 480, 60, 2 * s, 20, tiles);
-        DrawBitmap(dc, 558, 480, 20, s, Portrait() ? 310 : 230);
+        DrawBitmap(dc, 558, 480, 20, s, IsTallMode() ? 310 : 230);
     } else {
         DrawBitmap(dc, 559, 240, 10, s, 0);
         TileColumn(dc, 561, 240, 30, s, 10, tiles);
-        DrawBitmap(dc, 563, 240, 10, s, Portrait() ? 310 : 230);
+        DrawBitmap(dc, 563, 240, 10, s, IsTallMode() ? 310 : 230);
     }
 }
 
 void DrawRules(HDC dc) {
     const int s = PageLayout.LandscapeShift, oy = PageLayout.OriginY, pitch = PageLayout.RowPitch;
-    const int first = Portrait() ? 0 : 2, last = Portrait() ? 9 : 8;
+    const int first = IsTallMode() ? 0 : 2, last = IsTallMode() ? 9 : 8;
     for (int j = first; j <= last; ++j)
         DrawFilledRect(dc, 156, 156, 156, s + 18, oy + j * pitch - 5, s + 232, oy + j * pitch - 3);
-    const int top = Portrait() ? oy + pitch - 5 : oy + 2 * pitch - 5;
-    const int bottom = Portrait() ? oy + 9 * pitch - 3 : oy + 8 * pitch - 3;
+    const int top = IsTallMode() ? oy + pitch - 5 : oy + 2 * pitch - 5;
+    const int bottom = IsTallMode() ? oy + 9 * pitch - 3 : oy + 8 * pitch - 3;
     DrawFilledRect(dc, 156, 156, 156, s + 124, top, s + 126, bottom);
 }
 
@@ -105,13 +98,13 @@ void PaintStatisticsPage(HWND window, HDC dc) {
     ReadingViewCreated = 0;
     CurrentTopic = 0;
     ReadingMode = 0;
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     StoreResultsLayout();
     DrawResultsBackground(dc);
     DrawRules(dc);
 
     const int s = PageLayout.LandscapeShift;
-    const int titleY = Portrait() ? 21 : 8;
+    const int titleY = IsTallMode() ? 21 : 8;
     if (IsLargeMode())
         DrawTransparentBitmap(dc, 564, 384, 76, s + 29, titleY, BadgeKeyRed, BadgeKeyGreen,
                               BadgeKeyBlue);
@@ -140,7 +133,7 @@ void DrawSectionResults(HWND, HDC dc) {
     if (section < 1 || section > SectionCount) return;
     const ResultsLabels& labels = SectionLabels[section];
     const int ox = PageLayout.OriginX, oy = PageLayout.OriginY, pitch = PageLayout.RowPitch;
-    const int t = Portrait() ? oy : oy + pitch;
+    const int t = IsTallMode() ? oy : oy + pitch;
 
     CreatePageFont(u"Tahoma", 15, 900);
     HGDIOBJ previous = SelectObject(dc, PageFont);
@@ -162,7 +155,7 @@ void DrawSectionResults(HWND, HDC dc) {
     }
     SelectObject(dc, previous);
 
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     if (section > 1) DrawTransparent(dc, 320, 321, 32, 28, PageLayout.PrevX, PageLayout.PrevY);
     if (section < 3) DrawTransparent(dc, 324, 325, 32, 28, PageLayout.NextX, PageLayout.NextY);
     DrawTransparent(dc, 322, 323, 32, 28, PageLayout.HomeX, PageLayout.HomeY);

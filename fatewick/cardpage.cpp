@@ -28,7 +28,7 @@ constexpr ModeBitmap MoreButton = {520, 521, 68, 28};
 }  // namespace
 
 void PaintCardPage(HWND, HDC dc) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     const CardPageLayout& layout = LayoutOfMode();
     PageLayout.HeaderX = layout.cardX;
     PageLayout.HeaderY = layout.cardY;

@@ -37,16 +37,15 @@ int PageHeightOfMode() {
 
 void CreateConclusionButtons(HWND window) {
     // Lifted by 72 on the screens 240 (480) pixels high.
-    const int lift = ScreenMode == 1 || ScreenMode == 3 ? 0 : 72;
+    const int lift = IsTallMode() ? 0 : 72;
     const struct {
         LPCWSTR caption;
         int id, x;
     } buttons[] = {{u"Back", IdButton2, 50}, {u"Finish", IdButton3, 134}};
     for (const auto& button : buttons)
         CreateWindowExW(0, u"button", button.caption, WS_CHILD | WS_VISIBLE, ScaledX(button.x),
-                        ScaledY(278 - lift), ScaledX(64), ScaledY(24), window,
-                        reinterpret_cast<HMENU>(static_cast<uintptr_t>(button.id)), AppInstance,
-                        nullptr);
+                        ScaledY(278 - lift), ScaledX(64), ScaledY(24), window, ControlId(button.id),
+                        AppInstance, nullptr);
 }
 
 }  // namespace
@@ -80,7 +79,7 @@ const VerdictBand* VerdictFor(int total) {
 }
 
 void PaintConclusionPage(HWND window, HDC dc) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     PanelHeight = PageHeightOfMode();
     DrawFramedPanel(dc, u"Conclusion:");
     if (ScreenMode == 2 || ScreenMode == 4) DrawFilledRect(dc, 0, 0, 0, 240, 0, 320, 240);
@@ -112,7 +111,7 @@ void PaintConclusionPage(HWND window, HDC dc) {
     DrawWrappedText(dc, u"Out of", 0, 0, 0, 0, 0, 0, 14, 170, 60, 190, 1, 0);
     DrawWrappedText(dc, u"you got:", 0, 0, 0, 0, 0, 0, 146, 170, 210, 190, 1, 0);
 
-    if (ScreenMode == 1 || ScreenMode == 3)
+    if (IsTallMode())
         DrawWrappedText(dc,
                         u"These 10 cards were the answer to the question you thought when you "
                         u"started the Tarot reading.",

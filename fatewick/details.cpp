@@ -15,10 +15,10 @@ LPCWSTR BuildCardDetailsText() {
 
 void PaintCardDetailsPopup(HWND popup, HDC dc) {
     DrawFramedPanel(dc, u"Card Details:");
-    const bool tall = ScreenMode == 1 || ScreenMode == 3;
+    const bool tall = IsTallMode();
     const int okY = tall ? 226 : 206;
     const int viewHeight = tall ? 180 : 160;
-    if (PopupSubState != 0) {
+    if (PopupControlsCreated != 0) {
         // Built already; after a settings change the two follow the new mode.
         MoveWindow(GetDlgItem(popup, IdButton2), ScaledX(85), ScaledY(okY), ScaledX(80),
                    ScaledY(22), TRUE);
@@ -27,17 +27,16 @@ void PaintCardDetailsPopup(HWND popup, HDC dc) {
         return;
     }
     CreateWindowExW(0, u"button", u"OK", WS_CHILD | WS_VISIBLE, ScaledX(85), ScaledY(okY),
-                    ScaledX(80), ScaledY(22), popup,
-                    reinterpret_cast<HMENU>(static_cast<uintptr_t>(IdButton2)), AppInstance, nullptr);
+                    ScaledX(80), ScaledY(22), popup, ControlId(IdButton2), AppInstance, nullptr);
     LPCWSTR text = BuildCardDetailsText();
-    TextViewWindow = CreateWindowExW(
-        0, u"EDIT", text,
-        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY | ES_AUTOVSCROLL | ES_MULTILINE,
-        ScaledX(10), ScaledY(34), ScaledX(220), ScaledY(viewHeight), popup,
-        reinterpret_cast<HMENU>(static_cast<uintptr_t>(IdText1)), AppInstance, nullptr);
+    TextViewWindow = CreateWindowExW(0, u"EDIT", text,
+                                     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY |
+                                         ES_AUTOVSCROLL | ES_MULTILINE,
+                                     ScaledX(10), ScaledY(34), ScaledX(220), ScaledY(viewHeight),
+                                     popup, ControlId(IdText1), AppInstance, nullptr);
     // The view keeps its own copy of the text.
     ResultTextBuffer[0] = 0;
-    PopupSubState = 1;
+    PopupControlsCreated = 1;
 }
 
 }  // namespace fatewick

@@ -87,9 +87,7 @@ void DrawBitmapPart(HDC dc, int bitmapId, int width, int height, int sourceX, in
 // that position, the abandon box asks before it goes back to the main page.
 // True when the tap was the frame's.
 bool OnReadingFrameTap(HWND window, int x, int y);
-// Whether a logical point lies in a box (edges included), and in the close
-// box of the framed pages.
-bool Inside(int x, int y, int left, int top, int right, int bottom);
+// Whether a logical point lies in the close box of the framed pages.
 bool InCloseBox(int x, int y);
 
 // Page 4.  Its back arrow shows the previous position's card, its next arrow

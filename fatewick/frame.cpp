@@ -6,7 +6,6 @@
 namespace fatewick {
 namespace {
 
-bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
 int Doubled(int value) { return IsLargeMode() ? 2 * value : value; }
 
 // Tab j's logical left edge before the shift, with position n open.
@@ -132,10 +131,6 @@ void DrawBitmapPart(HDC dc, int bitmapId, int width, int height, int sourceX, in
                     int y) {
     CopyBitmapPart(dc, bitmapId, width, height, Doubled(sourceX), Doubled(sourceY), Doubled(x),
                    Doubled(y));
-}
-
-bool Inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
 }
 
 bool InCloseBox(int x, int y) { return Inside(x, y, 218, 5, 236, 22); }

@@ -10,8 +10,6 @@ int PendingDetailLevel = 0;
 
 namespace {
 
-HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }
-
 // The panel of the level choice: a white rounded box with a grey border.
 void DrawChoicePanel(HDC dc, int left, int top, int right, int bottom, int penWidth, int corner,
                      int cornerHeight) {
@@ -82,7 +80,7 @@ void PaintMainMenuPage(HWND window, HDC dc) {
     const int d = (landscape || square) ? 70 : 0;  // the lift of the lower half
     const int t = (landscape || square) ? 10 : 0;  // the lift of the heading
 
-    if (ScreenMode >= 1 && ScreenMode <= 6) {
+    if (SupportedMode()) {
         PageLayout.HeaderX = landscape ? 190 : 150;
         PageLayout.HeaderY = 4;
         PageLayout.LandscapeShift = s;
@@ -117,7 +115,7 @@ void PaintMainMenuPage(HWND window, HDC dc) {
         UseFont(dc, 15, 900, &first);
         DrawWrappedText(dc, u"Question Tarot reading.", 0, 0, 0, 0, 0, 0, s, 44 - t, s + 240,
                         64 - t, 1, DT_CENTER);
-        if (ScreenMode == 1 || ScreenMode == 3) {
+        if (IsTallMode()) {
             UseFont(dc, 15, 700, &first);
             DrawWrappedText(dc,
                             u"The Celtic Cross is probably the oldest and most popular pattern for "

@@ -9,8 +9,6 @@ namespace {
 
 static_assert(PositionDetailTextCount == 2 * PositionCount);
 
-HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }
-
 constexpr LPCWSTR Summaries[PositionCount] = {
     u"1)Heart of the matter\n2)Outer environment\n3)Inner environment\n4)Primary Factor",
     u"1)Opposing factor\n2)Factor for change\n3)Secondary factor\n4)Reinforcing factor",
@@ -92,7 +90,7 @@ LPCWSTR PositionDetail(int position, int level) {
 }
 
 void PaintPositionPage(HWND window, HDC dc) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     const int n = CurrentPosition;
     const PositionLayout& l = LayoutForMode();
     PageLayout.LandscapeShift = l.shift;

@@ -384,7 +384,7 @@ void DrawCardView(HDC dc) {
         const int partner = PartnerPosition(position);
         PartnerCard = partner != 0 ? DrawnCards[partner - 1] : 0;
     }
-    const bool drawable = ScreenMode >= 1 && ScreenMode <= 6;
+    const bool drawable = SupportedMode();
     const int shift = PageLayout.LandscapeShift, top = PageLayout.HeaderY;
     const int iconX = PageLayout.NextX, iconY = PageLayout.NextY;
 
@@ -394,7 +394,7 @@ void DrawCardView(HDC dc) {
     CreatePageFont(u"Tahoma", 15, 900);
     HGDIOBJ previous = SelectObject(dc, PageFont);
     if (drawable) {
-        const bool tall = ScreenMode == 1 || ScreenMode == 3;
+        const bool tall = IsTallMode();
         DrawFilledRect(dc, 255, 255, 140, shift + 124, top, shift + 235, top + (tall ? 212 : 166));
     }
     DrawCardContent(dc);

@@ -10,8 +10,6 @@ int (*ReadingRandom)() = lf::rand;
 
 namespace {
 
-HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }
-
 int NextCard() { return CardIndexOfRandom(ReadingRandom()); }
 
 bool CollidesWithAnother(int p) {
@@ -21,7 +19,7 @@ bool CollidesWithAnother(int p) {
 }
 
 void CreateThinkingPageControls(HWND window) {
-    const bool tall = ScreenMode == 1 || ScreenMode == 3;
+    const bool tall = IsTallMode();
     CreateWindowExW(0, u"button", u"OK", WS_CHILD | WS_VISIBLE, ScaledX(tall ? 140 : 88),
                     ScaledY(tall ? 270 : 206), ScaledX(64), ScaledY(24), window,
                     ControlId(IdButton2), AppInstance, nullptr);
@@ -42,8 +40,8 @@ void DrawReadingCards() {
 }
 
 void PaintThinkingPage(HWND window, HDC dc) {
-    const bool tall = ScreenMode == 1 || ScreenMode == 3;
-    if (ScreenMode >= 1 && ScreenMode <= 6) {
+    const bool tall = IsTallMode();
+    if (SupportedMode()) {
         static constexpr int PageHeights[7] = {0, 320, 240, 640, 480, 240, 480};
         PanelHeight = PageHeights[ScreenMode];
         DrawFramedPanel(dc, u"Celtic Cross Pattern");

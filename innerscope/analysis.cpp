@@ -17,10 +17,6 @@ const LPCWSTR MonthNames[12] = {u"January", u"February", u"March",     u"April",
                                 u"May",     u"June",     u"July",      u"August",
                                 u"September", u"October", u"November", u"December"};
 
-bool Inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
-
 // The layout both pages share, and their homes and logos.
 void StoreAnalysisLayout(bool birthDatePage) {
     const bool landscape = IsLandscapeMode();
@@ -29,7 +25,7 @@ void StoreAnalysisLayout(bool birthDatePage) {
     PageLayout.LogoY = birthDatePage ? 30 : 10;
     PageLayout.OriginY = 66;
     PageLayout.RowPitch = 18;
-    if (IsPortraitMode()) {
+    if (IsTallMode()) {
         PageLayout.HomeX = 15;
         PageLayout.HomeY = 288;
     } else if (birthDatePage) {
@@ -41,17 +37,9 @@ void StoreAnalysisLayout(bool birthDatePage) {
     }
 }
 
-void DrawKeyedPicture(HDC dc, int small, int large, int width, int height, int largeHeight, int x,
-                      int y, int r, int g, int b) {
-    if (IsLargeMode())
-        DrawTransparentBitmap(dc, large, 2 * width, largeHeight, x, y, r, g, b);
-    else
-        DrawTransparentBitmap(dc, small, width, height, x, y, r, g, b);
-}
-
 void DrawHome(HDC dc) {
-    DrawKeyedPicture(dc, 322, 323, 32, 28, 56, PageLayout.HomeX, PageLayout.HomeY, TransparentRed,
-                     TransparentGreen, TransparentBlue);
+    DrawKeyedPair(dc, 322, 323, 32, 28, PageLayout.HomeX, PageLayout.HomeY, TransparentRed,
+                  TransparentGreen, TransparentBlue);
 }
 
 // A frame with rounded corners, in logical units (scaled unless `plain`).
@@ -77,12 +65,12 @@ HWND CreateList(HWND window, int x, int y, int width, int height) {
                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_VSCROLL |
                                WS_TABSTOP | CBS_AUTOHSCROLL | CBS_DROPDOWNLIST,
                            ScaledX(x), ScaledY(y), ScaledX(width), ScaledY(height), window,
-                           reinterpret_cast<HMENU>(static_cast<uintptr_t>(1)), AppInstance, nullptr);
+                           ControlId(1), AppInstance, nullptr);
 }
 
 void CreateBirthDateLists(HWND window) {
     const int shift = PageLayout.LandscapeShift;
-    const int a = IsPortraitMode() ? 0 : 20;
+    const int a = IsTallMode() ? 0 : 20;
     const int y = 126 - a, height = 180 - 2 * a;
     DayList = CreateList(window, shift + 36, y, 34, height);
     MonthList = CreateList(window, shift + 76, y, 70, height);
@@ -122,25 +110,26 @@ void OpenAnalysis(HWND window, int kind) {
     ChosenYearIndex = Selection(YearList, ListYearCount);
     if (!ChosenDateExists(window)) return;
     PopupPage = AnalysisPopup;
-    PopupSubState = kind;
-    CreatePopupWindow(AppInstance, 0, IsPortraitMode() ? 80 : 0, 240, 240);
+    AnalysisKind = kind;
+    PopupControlsCreated = 0;
+    CreatePopupWindow(AppInstance, 0, IsTallMode() ? 80 : 0, 240, 240);
 }
 
 }  // namespace
 
 void PaintAnalysisMenuPage(HWND, HDC dc) {
-    if (ScreenMode >= 1 && ScreenMode <= 6) {
+    if (SupportedMode()) {
         StoreAnalysisLayout(false);
         DrawTiledBackground(dc, 419);
         const int shift = PageLayout.LandscapeShift;
-        DrawKeyedPicture(dc, 420, 421, 104, 22, 44, PageLayout.LogoX, PageLayout.LogoY, 252, 252, 203);
+        DrawKeyedPair(dc, 420, 421, 104, 22, PageLayout.LogoX, PageLayout.LogoY, 252, 252, 203);
         DrawHome(dc);
-        DrawKeyedPicture(dc, 422, 423, 174, 26, 52, shift + 10, 40, 255, 255, 206);
+        DrawKeyedPair(dc, 422, 423, 174, 26, shift + 10, 40, 255, 255, 206);
         HGDIOBJ previous = SelectPageFont(dc, 13, 700);
         for (int k = 0; k < 4; ++k) {
             const int top = PageLayout.OriginY + k * PageLayout.RowPitch;
-            DrawKeyedPicture(dc, 351, 352, 220, 16, 32, PageLayout.OriginX, top, TransparentRed,
-                             TransparentGreen, TransparentBlue);
+            DrawKeyedPair(dc, 351, 352, 220, 16, PageLayout.OriginX, top, TransparentRed,
+                          TransparentGreen, TransparentBlue);
             DrawWrappedText(dc, AnalysisRows[k], 0, 0, 153, 255, 255, 255, shift + 28, top + 1,
                             shift + 220, top + 17, 1, DT_LEFT);
         }
@@ -172,18 +161,18 @@ void OnAnalysisMenuTap(HWND window, int x, int y) {
 }
 
 void PaintBirthDatePage(HWND window, HDC dc) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     StoreAnalysisLayout(true);
     DrawTiledBackground(dc, 419);
     const int shift = PageLayout.LandscapeShift;
-    const int a = IsPortraitMode() ? 0 : 20;
+    const int a = IsTallMode() ? 0 : 20;
     const bool pastLife = CurrentGame == 1;
     if (pastLife)
-        DrawKeyedPicture(dc, 378, 379, 204, 38, 76, PageLayout.LogoX, PageLayout.LogoY, 252, 252, 203);
+        DrawKeyedPair(dc, 378, 379, 204, 38, PageLayout.LogoX, PageLayout.LogoY, 252, 252, 203);
     else
-        DrawKeyedPicture(dc, 337, 338, 220, 19, 38, PageLayout.LogoX, PageLayout.LogoY, 252, 252, 203);
+        DrawKeyedPair(dc, 337, 338, 220, 19, PageLayout.LogoX, PageLayout.LogoY, 252, 252, 203);
     DrawHome(dc);
-    DrawKeyedPicture(dc, 335, 336, 206, 26, 52, shift + 17, 78 - a, 204, 255, 204);
+    DrawKeyedPair(dc, 335, 336, 206, 26, shift + 17, 78 - a, 204, 255, 204);
 
     const bool plain = !IsLargeMode() && !pastLife;
     DrawRoundFrame(dc, shift + 20, 110 - a, shift + 220, 160 - a, 255, 255, 255, plain);
@@ -223,7 +212,7 @@ void PaintBirthDatePage(HWND window, HDC dc) {
 void OnBirthDatePageTap(HWND window, int x, int y) {
     const PageLayoutRecord& l = PageLayout;
     const int shift = l.LandscapeShift;
-    const int s = IsPortraitMode() ? 0 : 40;
+    const int s = IsTallMode() ? 0 : 40;
     if (y >= 190 - s && y <= 260 - s) {
         if (CurrentGame == 1) {
             if (x >= shift + 60 && x <= shift + 180) {
@@ -255,21 +244,21 @@ void DestroyBirthDateLists(HWND) {
 }
 
 void PaintAnalysisPopup(HWND popup, HDC dc) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     DrawFramedPanel(dc, u"Conclusion Details:");
-    if (PopupSubState >= 4) return;
+    if (PopupControlsCreated != 0) return;
     CreateWindowExW(0, u"button", u"OK", WS_CHILD | WS_VISIBLE, ScaledX(80), ScaledY(206),
-                    ScaledX(80), ScaledY(22), popup,
-                    reinterpret_cast<HMENU>(static_cast<uintptr_t>(IdButton1)), AppInstance, nullptr);
+                    ScaledX(80), ScaledY(22), popup, ControlId(IdButton1), AppInstance, nullptr);
     TextBuffer[0] = 0;
-    LPCWSTR text = PopupSubState == PastLifeAnalysis ? BuildPastLifeText() : BuildBirthdayAnalysisText();
+    LPCWSTR text =
+        AnalysisKind == PastLifeAnalysis ? BuildPastLifeText() : BuildBirthdayAnalysisText();
     CreateWindowExW(0, u"EDIT", text,
                     WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_READONLY | ES_AUTOVSCROLL |
                         ES_MULTILINE,
-                    ScaledX(10), ScaledY(34), ScaledX(220), ScaledY(160), popup,
-                    reinterpret_cast<HMENU>(static_cast<uintptr_t>(IdText1)), AppInstance, nullptr);
+                    ScaledX(10), ScaledY(34), ScaledX(220), ScaledY(160), popup, ControlId(IdText1),
+                    AppInstance, nullptr);
     TextBuffer[0] = 0;
-    PopupSubState = AnalysisControlsBuilt;
+    PopupControlsCreated = 1;
 }
 
 }  // namespace innerscope

@@ -9,7 +9,7 @@ namespace innerscope {
 int ChosenDay;
 int ChosenMonth;
 int ChosenYearIndex;
-
+int AnalysisKind = TreeAnalysis;
 
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
@@ -177,7 +177,7 @@ int ChineseSignOf(int day, int month, int year) {
 
 LPCWSTR BuildBirthdayAnalysisText() {
     int day = ChosenDay + 1, month = ChosenMonth + 1;
-    switch (PopupSubState) {
+    switch (AnalysisKind) {
     case TreeAnalysis:
         AppendCalendarText(u"What Tree Did You Fall From?", BirthdayTree(day, month), TreeTitles,
                            TreeText);

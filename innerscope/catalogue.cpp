@@ -31,8 +31,6 @@ static_assert(TotalOfGroup(3) == GroupCQuestionTextCount);
 static_assert(TotalOfGroup(4) == GroupDQuestionTextCount);
 static_assert(TotalOfGroup(5) == GroupEQuestionTextCount);
 
-bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
-bool TallMode() { return ScreenMode == 1 || ScreenMode == 3; }
 bool IsBlank(WCHAR c) { return c == u' ' || c == u'\t'; }
 WCHAR Lower(WCHAR c) { return c >= u'A' && c <= u'Z' ? WCHAR(c - u'A' + u'a') : c; }
 
@@ -128,7 +126,7 @@ void DrawGroupEQuestion(HDC dc) { DrawGroupQuestion(dc, 5); }
 
 void DrawQuestionText(HDC dc, LPCWSTR text) {
     if (!SupportedMode()) return;
-    if (TallMode())
+    if (IsTallMode())
         DrawWrappedText(dc, text, 0, 0, 0, 255, 255, 255, 8, 114, 232, 198, 1, 0);
     else
         DrawWrappedText(dc, text, 0, 0, 0, 255, 255, 255, 8, 84,
@@ -138,7 +136,7 @@ void DrawQuestionText(HDC dc, LPCWSTR text) {
 void DrawTestHeader(HDC dc, LPCWSTR letterLabel, LPCWSTR heading, LPCWSTR testLabel,
                     LPCWSTR traitName) {
     const bool draw = SupportedMode();
-    const bool tall = TallMode();
+    const bool tall = IsTallMode();
     SelectFont(dc, 16, 900);
     if (draw)
         DrawWrappedText(dc, letterLabel, 153, 0, 51, 255, 255, 255, 8, tall ? 54 : 38, 40,

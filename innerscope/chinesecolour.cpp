@@ -63,7 +63,7 @@ const Swatch Swatches[9] = {
 
 void SetColourTestOrigin() {
     PageLayout.OriginX = 15 + PageLayout.LandscapeShift;
-    PageLayout.OriginY = IsPortraitMode() ? 110 : 90;
+    PageLayout.OriginY = IsTallMode() ? 110 : 90;
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ int ColourSwatchAt(int x, int y) {
 void PaintColourTestGame(HWND window, HDC dc) {
     HGDIOBJ previous = SelectPageFont(dc, 15, 700);
     SetColourTestOrigin();
-    const int a = IsPortraitMode() ? 0 : 10;
+    const int a = IsTallMode() ? 0 : 10;
     const int shift = PageLayout.LandscapeShift;
     if (GameStep == 1) {
         DrawNavigationHeader(dc, u"Choose a Color:", 24, false, 0, 0, 0, 0);

@@ -58,7 +58,7 @@ void PaintAnimalChoiceGame(HWND window, HDC dc) {
     // The eight animals take rows 20 apart from y 100 on the tall screens;
     // on the screens 240 high the last of them would fall below the screen,
     // so there they start at 96, 18 apart.
-    const int first = IsPortraitMode() ? 100 : 96, pitch = IsPortraitMode() ? 20 : 18;
+    const int first = IsTallMode() ? 100 : 96, pitch = IsTallMode() ? 20 : 18;
     if (PageControlsCreated == 0) {
         int tops[8];
         for (int i = 0; i < 8; ++i) tops[i] = first + pitch * i;
@@ -84,7 +84,7 @@ void PaintColourChoiceGame(HWND window, HDC dc) {
         return;
     }
     if (GameStep != 1) return;
-    const int a = IsPortraitMode() ? 0 : 20;
+    const int a = IsTallMode() ? 0 : 20;
     DrawNavigationHeader(dc, u"Choose Colour:", 20, false, 0, 0, 0, 1);
     HGDIOBJ previous = SelectPageFont(dc, 15, 700);
     DrawPageText(dc, u"Select your car colour and find out what kind of person you are.", 255, 0, 0,

@@ -10,8 +10,6 @@ namespace {
 static_assert(ExplanationTextCount == 3 * TestCount);
 static_assert(CompareClosingTextCount == 1);
 
-HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }
-
 // Composes the explanation of CurrentTest when CurrentGroup is `group` and
 // the test is one of its own; otherwise TextBuffer stays as it is.
 LPCWSTR BuildGroupExplanation(int group) {
@@ -34,9 +32,9 @@ LPCWSTR BuildGroupDExplanation() { return BuildGroupExplanation(4); }
 LPCWSTR BuildGroupEExplanation() { return BuildGroupExplanation(5); }
 
 void PaintConclusionPopup(HWND popup, HDC dc) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     DrawFramedPanel(dc, u"Conclusion Details:");
-    if (PopupSubState != 0) return;
+    if (PopupControlsCreated != 0) return;
     CreateWindowExW(0, u"button", u"OK", WS_CHILD | WS_VISIBLE, ScaledX(80), ScaledY(206),
                     ScaledX(80), ScaledY(22), popup, ControlId(IdButton1), AppInstance, nullptr);
     static LPCWSTR (*const Builders[GroupCount + 1])() = {
@@ -52,7 +50,7 @@ void PaintConclusionPopup(HWND popup, HDC dc) {
             AppInstance, nullptr);
     }
     TextBuffer[0] = 0;
-    PopupSubState = 1;
+    PopupControlsCreated = 1;
 }
 
 }  // namespace innerscope

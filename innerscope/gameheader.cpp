@@ -43,7 +43,7 @@ void DrawBox(HDC dc, int small, int large, int x, int y) {
 
 void DrawNavigationHeader(HDC dc, LPCWSTR title, int tabMargin, bool showCounter, int n, int m,
                           BYTE keyboardArea, BYTE alwaysShowNext) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     WCHAR shown[256];
     StringCchCopyW(shown, 256, title);
     if (showCounter) {
@@ -103,7 +103,7 @@ void DrawNavigationHeader(HDC dc, LPCWSTR title, int tabMargin, bool showCounter
     PageLayout.PrevX = boxes.prevX;
     PageLayout.PrevY = boxes.prevY;
 
-    if (IsPortraitMode()) {
+    if (IsTallMode()) {
         if (keyboardArea) {
             DrawFilledRect(dc, 220, 220, 220, 0, 214, 240, 254);
             DrawFilledRect(dc, 170, 170, 170, 0, 214, 240, 216);

@@ -7,10 +7,6 @@
 namespace innerscope {
 namespace {
 
-bool Inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
-
 void ShowInputError(HWND window, LPCWSTR message) {
     MessageBoxW(window, message, u"Please answer..", MB_ICONERROR | MB_OK);
     InvalidateScreen(window, ScreenMode);
@@ -175,9 +171,9 @@ void Abandon(HWND window) {
 }  // namespace
 
 void PaintGamePage(HWND window, HDC dc) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     PageLayout.OriginX = PageLayout.LandscapeShift = IsLandscapeMode() ? LandscapeShift : 0;
-    PageLayout.OriginY = IsPortraitMode() ? 160 : 144;
+    PageLayout.OriginY = IsTallMode() ? 160 : 144;
     HGDIOBJ previous = SelectPageFont(dc, 15, 700);
     switch (CurrentGame) {
     case PaintTestGame: PaintPaintTestGame(window, dc); break;
@@ -206,7 +202,7 @@ int PaintPotAt(int x, int y) {
 }
 
 int ImageAt(int x, int y) {
-    const int a = IsPortraitMode() ? 0 : 10;
+    const int a = IsTallMode() ? 0 : 10;
     const int tops[3] = {44 - a, 121 - 2 * a, 198 - 3 * a};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -224,7 +220,7 @@ void OnGamePageTap(HWND window, int x, int y) {
             TestAnswers[GameStep] = pot;
             // The object's area, from 80 to 200 and on to the object's right
             // end, which the landscape shift moves right.
-            const int c = IsPortraitMode() ? 0 : 16;
+            const int c = IsTallMode() ? 0 : 16;
             InvalidatePageRect(window, 80, 56 - c,
                                   std::max(200, PageLayout.LandscapeShift + 80 + 84), 150 - c);
         }

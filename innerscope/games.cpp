@@ -131,6 +131,7 @@ void DestroyGameControls(HWND window) {
 void ResetGameState() {
     ClearEntryTexts();
     ChosenDay = ChosenMonth = ChosenYearIndex = 0;
+    AnalysisKind = TreeAnalysis;
     DayList = MonthList = YearList = nullptr;
 }
 
@@ -142,9 +143,8 @@ namespace {
 HWND CreateChild(HWND window, LPCWSTR className, LPCWSTR text, DWORD style, int id, int x, int y,
                  int width, int height) {
     return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, ScaledX(x),
-                           ScaledY(y), ScaledX(width), ScaledY(height), window,
-                           reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)), AppInstance,
-                           nullptr);
+                           ScaledY(y), ScaledX(width), ScaledY(height), window, ControlId(id),
+                           AppInstance, nullptr);
 }
 
 }  // namespace
@@ -162,8 +162,7 @@ HWND CreateTextView(HWND window, int id, int x, int y, int width, int height, LP
 }
 
 HWND CreateResultView(HWND window, LPCWSTR text) {
-    if (ScreenMode == 1 || ScreenMode == 3)
-        return CreateTextView(window, IdText1, 10, 44, 220, 220, text);
+    if (IsTallMode()) return CreateTextView(window, IdText1, 10, 44, 220, 220, text);
     return CreateTextView(window, IdText1, 10, 44, 220 + 2 * PageLayout.LandscapeShift, 185, text);
 }
 

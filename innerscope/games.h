@@ -137,13 +137,12 @@ extern const int SecondOptionIds[2];
 // ---------------------------------------------------------------------------
 // The analyses (analysis.cpp, birthday.cpp, pastlife.cpp)
 // ---------------------------------------------------------------------------
-// The analysis kinds of the pop-up (PopupSubState when it opens), and the
-// value it takes once the pop-up's controls exist.
+// The analysis kinds of the pop-up, and the one it shows (set when it opens).
 constexpr int TreeAnalysis = 0;
 constexpr int ColourAnalysis = 1;
 constexpr int ChineseSignAnalysis = 2;
 constexpr int PastLifeAnalysis = 3;
-constexpr int AnalysisControlsBuilt = 10;
+extern int AnalysisKind;
 
 constexpr int FirstListYear = 2007;  // ChosenYearIndex 0
 constexpr int ListYearCount = 83;    // 2007 down to 1925
@@ -177,7 +176,7 @@ bool ChineseNewYear(int year, int* month, int* day);
 int ChineseSignOf(int day, int month, int year);
 
 // Appends the tree, colour or Chinese-sign text of the chosen date to
-// TextBuffer for PopupSubState 0, 1 or 2; any other kind appends nothing.
+// TextBuffer for AnalysisKind 0, 1 or 2; any other kind appends nothing.
 LPCWSTR BuildBirthdayAnalysisText();
 
 // The parts of a past-life reading of a date (day 1..31, month 1..12).
@@ -192,10 +191,14 @@ struct PastLife {
     LPCWSTR lesson;
 };
 PastLife FindPastLife(int day, int month, int year);
-// With PopupSubState 3: the past-life reading of the chosen date in
+// With AnalysisKind 3: the past-life reading of the chosen date in
 // TextBuffer (emptied first); otherwise TextBuffer is left as it is.
 LPCWSTR BuildPastLifeText();
 
+// The small bitmap, or the large one at twice its size in the large modes,
+// with the key colour (r, g, b) left transparent.
+void DrawKeyedPair(HDC dc, int small, int large, int width, int height, int x, int y, int r, int g,
+                   int b);
 // Covers the page with copies of a 64 x 64 pattern bitmap (device pixels).
 void DrawTiledBackground(HDC dc, int bitmapId);
 

@@ -25,7 +25,7 @@ const LPCWSTR StoryRows[13] = {
 };
 
 // The vertical correction of the games level's lower rows.
-int LowerRowsShift() { return IsPortraitMode() ? 0 : 3; }
+int LowerRowsShift() { return IsTallMode() ? 0 : 3; }
 
 void StoreMenuLayout() {
     PageLayout.RowPitch = 18;
@@ -71,24 +71,20 @@ int GameRowTop(int row) {
 
 int StoryRowTop(int k) { return PageLayout.OriginY + 18 * k; }
 
-void DrawKeyed(HDC dc, int small, int large, int width, int height, int x, int y, int r, int g,
-               int b) {
+void DrawRowBar(HDC dc, int y) {
+    DrawKeyedPair(dc, 351, 352, 220, 16, PageLayout.OriginX, y, TransparentRed, TransparentGreen,
+                  TransparentBlue);
+}
+
+}  // namespace
+
+void DrawKeyedPair(HDC dc, int small, int large, int width, int height, int x, int y, int r, int g,
+                   int b) {
     if (IsLargeMode())
         DrawTransparentBitmap(dc, large, 2 * width, 2 * height, x, y, r, g, b);
     else
         DrawTransparentBitmap(dc, small, width, height, x, y, r, g, b);
 }
-
-void DrawRowBar(HDC dc, int y) {
-    DrawKeyed(dc, 351, 352, 220, 16, PageLayout.OriginX, y, TransparentRed, TransparentGreen,
-              TransparentBlue);
-}
-
-bool Inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
-
-}  // namespace
 
 void DrawTiledBackground(HDC dc, int bitmapId) {
     // A strip of tiles the width of the screen's left part, copied down the
@@ -117,28 +113,33 @@ void DrawTiledBackground(HDC dc, int bitmapId) {
 }
 
 void PaintGamesMenuPage(HWND, HDC dc) {
-    if (ScreenMode >= 1 && ScreenMode <= 6) {
+    if (SupportedMode()) {
         StoreMenuLayout();
         DrawTiledBackground(dc, 418);
         const int shift = PageLayout.LandscapeShift;
-        const bool portrait = IsPortraitMode();
+        const bool portrait = IsTallMode();
         const int count = SubMenu == 0 ? 9 : 13;
         if (SubMenu == 0) {
-            if (portrait) DrawKeyed(dc, 357, 358, 154, 22, PageLayout.LogoX, PageLayout.LogoY, 252, 252, 203);
-            DrawKeyed(dc, 322, 323, 32, 28, PageLayout.HomeX, PageLayout.HomeY, TransparentRed,
-                      TransparentGreen, TransparentBlue);
-            DrawKeyed(dc, 349, 350, 164, 26, portrait ? 10 : shift + 10, portrait ? 40 : 0, 255, 255, 206);
-            DrawKeyed(dc, 355, 356, 132, 22, portrait ? 10 : shift + 10, portrait ? 104 : 61, 255, 255, 206);
-            DrawKeyed(dc, 353, 354, 194, 22, portrait ? 10 : shift + 10, portrait ? 240 : 197, 255, 255, 206);
+            if (portrait)
+                DrawKeyedPair(dc, 357, 358, 154, 22, PageLayout.LogoX, PageLayout.LogoY, 252, 252,
+                              203);
+            DrawKeyedPair(dc, 322, 323, 32, 28, PageLayout.HomeX, PageLayout.HomeY, TransparentRed,
+                          TransparentGreen, TransparentBlue);
+            DrawKeyedPair(dc, 349, 350, 164, 26, portrait ? 10 : shift + 10, portrait ? 40 : 0, 255,
+                          255, 206);
+            DrawKeyedPair(dc, 355, 356, 132, 22, portrait ? 10 : shift + 10, portrait ? 104 : 61,
+                          255, 255, 206);
+            DrawKeyedPair(dc, 353, 354, 194, 22, portrait ? 10 : shift + 10, portrait ? 240 : 197,
+                          255, 255, 206);
             for (int row = 1; row <= count; ++row) DrawRowBar(dc, GameRowTop(row));
         } else {
             if (portrait) {
-                DrawKeyed(dc, 320, 321, 32, 28, PageLayout.HomeX, PageLayout.HomeY, TransparentRed,
-                          TransparentGreen, TransparentBlue);
-                DrawKeyed(dc, 353, 354, 194, 22, 10, 20, 255, 255, 206);
+                DrawKeyedPair(dc, 320, 321, 32, 28, PageLayout.HomeX, PageLayout.HomeY,
+                              TransparentRed, TransparentGreen, TransparentBlue);
+                DrawKeyedPair(dc, 353, 354, 194, 22, 10, 20, 255, 255, 206);
             } else {
-                DrawKeyed(dc, 347, 348, 17, 17, shift + 223, 1, TransparentRed, TransparentGreen,
-                          TransparentBlue);
+                DrawKeyedPair(dc, 347, 348, 17, 17, shift + 223, 1, TransparentRed,
+                              TransparentGreen, TransparentBlue);
             }
             for (int k = 0; k < count; ++k) DrawRowBar(dc, StoryRowTop(k));
         }
@@ -179,7 +180,7 @@ void OnGamesMenuTap(HWND window, int x, int y) {
     // Where the stories level shows a close box instead of the home arrow, it
     // sits against the first rows' right ends: a tap on it, from its left
     // edge on, closes before any row is tested.
-    const bool onCloseBox = !IsPortraitMode() && x >= l.LandscapeShift + 223 &&
+    const bool onCloseBox = !IsTallMode() && x >= l.LandscapeShift + 223 &&
                             Inside(x, y, l.HomeX, l.HomeY, l.HomeX + 32, l.HomeY + 28);
     if (inRows && !onCloseBox) {
         for (int k = 0; k < 13; ++k) {

@@ -25,6 +25,5 @@ void ReadStepOptions(HWND window);
 void DestroyTypeControls(HWND window);
 
 // True when the mode is one of the two portrait modes 1 and 3.
-inline bool IsPortraitMode() { return ScreenMode == 1 || ScreenMode == 3; }
 
 }  // namespace innerscope

@@ -74,10 +74,6 @@ void SaveChangedRecords() {
     std::memcpy(LastSaved.status, GameStatusData, sizeof LastSaved.status);
 }
 
-bool Inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
-
 }  // namespace
 
 void ForgetSavedRecords() { LastSaved = SavedRecords{}; }
@@ -85,7 +81,7 @@ void ForgetSavedRecords() { LastSaved = SavedRecords{}; }
 void PaintMainMenuPage(HWND, HDC dc) {
     StartPageNotPainted = 0;
     SaveChangedRecords();
-    if (ScreenMode >= 1 && ScreenMode <= 6) {
+    if (SupportedMode()) {
         const MenuLayout l = LayoutOfMode();
         PageLayout.HeaderX = l.logoX;
         PageLayout.HeaderY = l.logoY;

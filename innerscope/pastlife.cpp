@@ -147,7 +147,7 @@ PastLife FindPastLife(int day, int month, int year) {
 }
 
 LPCWSTR BuildPastLifeText() {
-    if (PopupSubState != PastLifeAnalysis) return TextBuffer;
+    if (AnalysisKind != PastLifeAnalysis) return TextBuffer;
     PastLife life = FindPastLife(ChosenDay + 1, ChosenMonth + 1, FirstListYear - ChosenYearIndex);
     TextBuffer[0] = 0;
     const LPCWSTR parts[] = {

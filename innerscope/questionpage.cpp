@@ -26,9 +26,6 @@ QuestionLayout LayoutOfMode() {
     }
 }
 
-bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
-bool TallMode() { return ScreenMode == 1 || ScreenMode == 3; }
-
 // The three answer cells, each 68 wide, 10 apart, and the answer each stores.
 constexpr int CellOffsets[3] = {0, 78, 156};
 constexpr LPCWSTR CellLabels[3] = {u"YES", u"MAYBE", u"NO"};
@@ -126,7 +123,7 @@ void PaintQuestionPage(HWND, HDC dc) {
 
     CreatePageFont(u"Tahoma", 16, 700);
     HGDIOBJ previous = SelectObject(dc, PageFont);
-    if (TallMode())
+    if (IsTallMode())
         DrawFilledRect(dc, 255, 255, 100, 4, 110, 236, 198);
     else
         DrawFilledRect(dc, 255, 255, 100, 4, 80, 2 * (l.shift + 118), 178);
@@ -139,7 +136,7 @@ void PaintQuestionPage(HWND, HDC dc) {
     if (chosen >= 1 && chosen <= 3) DrawCell(dc, chosen, true);
     SelectObject(dc, previous);
 
-    if (TallMode()) {
+    if (IsTallMode()) {
         DrawFilledRect(dc, 220, 220, 220, 0, 280, 240, 320);
         DrawFilledRect(dc, 170, 170, 170, 0, 280, 240, 282);
     }

@@ -67,9 +67,6 @@ ResultLayout LayoutOfMode() {
     }
 }
 
-bool TallMode() { return ScreenMode == 1 || ScreenMode == 3; }
-HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }
-
 void SelectFont(HDC dc, int height, int weight) {
     CreatePageFont(u"Tahoma", height, weight);
     SelectObject(dc, PageFont);
@@ -163,7 +160,7 @@ void DrawScoreScale(HDC dc, int a) {
 }
 
 void PaintTestResultPage(HWND window, HDC dc) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     const ResultLayout l = LayoutOfMode();
     const int a = l.a;
     PageLayout.HomeX = PageLayout.NextX = PageLayout.PrevX = l.buttonX;
@@ -180,7 +177,7 @@ void PaintTestResultPage(HWND window, HDC dc) {
         DrawBitmap(dc, 409, 62, 428, 8, 96 - a);
     else
         DrawBitmap(dc, 408, 31, 214, 8, 96 - a);
-    if (!TallMode()) LiftScaleEnd(dc);
+    if (!IsTallMode()) LiftScaleEnd(dc);
 
     const int test = CurrentTest;
     const bool known = test >= 1 && test <= TestCount;
@@ -188,7 +185,7 @@ void PaintTestResultPage(HWND window, HDC dc) {
     HGDIOBJ previous = SelectObject(dc, PageFont);
     const float score = SelectedScore(test);
     const bool high = known && IsHighPole(ClampedScore(score, test), test);
-    if (TallMode() && known) {
+    if (IsTallMode() && known) {
         DrawWrappedText(dc,
                         StatisticsMode == 0 ? u"You just completed the test:"
                                             : u"These are details of the test:",
@@ -216,7 +213,7 @@ void PaintTestResultPage(HWND window, HDC dc) {
         SelectFont(dc, 15, 900);
         DrawWrappedText(dc, ResultPageTexts[test].top, 51, 0, 102, 255, 255, 255, 42, 98 - a, 232,
                         120 - a, 1, 0);
-        if (TallMode())
+        if (IsTallMode())
             DrawWrappedText(dc, ResultPageTexts[test].bottom, 51, 0, 102, 255, 255, 255, 42,
                             292 - a, 232, 310 - a, 1, 0);
         else

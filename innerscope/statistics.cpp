@@ -7,7 +7,7 @@
 namespace innerscope {
 
 void PaintStatisticsPage(HWND, HDC dc) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     StoreRowsPageLayout();
     RowTextColor = Colour{156, 154, 156};
     BarOriginX = IsLandscapeMode() ? 224 : 184;
@@ -16,7 +16,7 @@ void PaintStatisticsPage(HWND, HDC dc) {
     DrawRowsTitle(dc, 398, 154);
 
     const int s = PageLayout.LandscapeShift;
-    const bool tall = ScreenMode == 1 || ScreenMode == 3;
+    const bool tall = IsTallMode();
     const int infoX = tall ? 199 : s + 199;
     const int infoY = tall ? 13 : (ScreenMode == 2 || ScreenMode == 5 ? 6 : 5);
     if (IsLargeMode())

@@ -95,8 +95,8 @@ void PaintFourPromptStory(HWND window, HDC dc, int story) {
         return;
     }
     if (step < 1 || step > 4) return;
-    DrawNavigationHeader(dc, IsPortraitMode() ? s.title : s.squareTitle, s.tabMargin, true, step,
-                         4, 1, 1);
+    DrawNavigationHeader(dc, IsTallMode() ? s.title : s.squareTitle, s.tabMargin, true, step, 4, 1,
+                         1);
     HGDIOBJ previous = SelectPageFont(dc, 15, 700);
     if (step == 1)
         DrawPageText(dc, StoryPromptText[story * 5], 255, 0, 0, s.intro.left, s.intro.top,
@@ -139,7 +139,7 @@ void DrawOptionLabel(HDC dc, const OneQuestionStory& s, int option, int lift) {
 
 void PaintOneQuestionStory(HWND window, HDC dc, int story) {
     const OneQuestionStory& s = OneQuestionStories[story];
-    const int lift = IsPortraitMode() ? 0 : 30;
+    const int lift = IsTallMode() ? 0 : 30;
     if (GameStep == 2) {
         PaintResultStep(window, dc, ResultTextBuffer, BuildOneQuestionResult);
         return;

@@ -24,8 +24,6 @@ RowsPageLayout LayoutOfMode() {
     }
 }
 
-bool TallMode() { return ScreenMode == 1 || ScreenMode == 3; }
-
 // The paper tile twice, one above the other, copied five times down the page.
 void DrawPaperTiles(HDC dc, int tileId, int shift) {
     const bool large = IsLargeMode();
@@ -71,18 +69,18 @@ void DrawRowsPaper(HDC dc, int paperId) {
     else
         DrawBitmap(dc, paperId, 240, 10, s, 0);
     DrawPaperTiles(dc, paperId + (large ? 3 : 2), s);
-    const int bottomX = TallMode() ? 0 : s, bottomY = TallMode() ? 310 : 230;
+    const int bottomX = IsTallMode() ? 0 : s, bottomY = IsTallMode() ? 310 : 230;
     if (large)
         DrawBitmap(dc, paperId + 5, 480, 20, bottomX, bottomY);
     else
         DrawBitmap(dc, paperId + 4, 240, 10, bottomX, bottomY);
 
-    if (TallMode()) {
+    if (IsTallMode()) {
         DrawRule(dc, 18, 232, y0);
         DrawRule(dc, 18, 232, y0 + 24);
     }
     for (int k = 2; k <= 9; ++k) DrawRule(dc, s + 18, s + 232, y0 + 24 * k);
-    if (TallMode()) {
+    if (IsTallMode()) {
         DrawRule(dc, 18, 232, y0 + 240);
         DrawFilledRect(dc, 156, 156, 156, 180, y0 + 19, 182, y0 + 237);
     } else {
@@ -91,7 +89,7 @@ void DrawRowsPaper(HDC dc, int paperId) {
 }
 
 void DrawRowsTitle(HDC dc, int smallId, int width) {
-    const int x = TallMode() ? 15 : PageLayout.LandscapeShift + 15, y = TallMode() ? 16 : 9;
+    const int x = IsTallMode() ? 15 : PageLayout.LandscapeShift + 15, y = IsTallMode() ? 16 : 9;
     if (IsLargeMode())
         DrawTransparentBitmap(dc, smallId + 1, 2 * width, 34, x, y, 255, 255, 206);
     else
@@ -140,7 +138,7 @@ bool StepGroupByArrows(HWND window, int x, int y) {
 }
 
 void PaintTestMenuPage(HWND, HDC dc) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     StoreRowsPageLayout();
     RowTextColor = Colour{68, 68, 68};
     DrawRowsPaper(dc, 380);

@@ -54,8 +54,6 @@ constexpr LPCWSTR RowHeadings[GroupCount + 1] = {
     nullptr, u"INTROVERSION/EXTRAVERSION", u"EMOTIONAL STABILITY", u"MASTERY/SYMPATHY",
     u"SEXUALITY", u"SOCIAL/POLITICAL ATTITUDES"};
 
-bool TallMode() { return ScreenMode == 1 || ScreenMode == 3; }
-
 void SelectFont(HDC dc, int height, int weight) {
     CreatePageFont(u"Tahoma", height, weight);
     SelectObject(dc, PageFont);
@@ -79,8 +77,8 @@ void DrawTraitRows(HDC dc) {
         return;
     }
     const int x0 = PageLayout.OriginX, y0 = PageLayout.OriginY, p = PageLayout.RowPitch;
-    const int top = TallMode() ? y0 : y0 + 28;
-    const int bottom = TallMode() ? y0 + p : y0 + 50;
+    const int top = IsTallMode() ? y0 : y0 + 28;
+    const int bottom = IsTallMode() ? y0 + p : y0 + 50;
 
     SelectFont(dc, 15, 900);
     DrawWrappedText(dc, TestGroups[group].letter, 153, 0, 51, 255, 255, 255, x0, top, x0 + 20,
@@ -119,7 +117,7 @@ void DrawTraitRows(HDC dc) {
 }
 
 void DrawTestStatusMark(HDC dc, int row, int taken) {
-    const int c = StatisticsMode == 1 && !TallMode() ? 48 : 0;
+    const int c = StatisticsMode == 1 && !IsTallMode() ? 48 : 0;
     if (StatisticsMode == 0) {
         const int x = PageLayout.OriginX + 167;
         const int y = PageLayout.OriginY + (row + 1) * PageLayout.RowPitch;
@@ -168,7 +166,7 @@ void DrawDeviationBar(HDC dc, float score, int test) {
     const int row = RowOfTest(test);
     if (row < 1) return;
     const int x = BarOriginX;
-    const int y = BarOriginY + 24 * (row - 1) - (TallMode() ? 0 : 48);
+    const int y = BarOriginY + 24 * (row - 1) - (IsTallMode() ? 0 : 48);
     DrawFilledRect(dc, 0, 0, 0, x, y, x + 40, y + 16);
     if (IsLargeMode())
         DrawBitmap(dc, 395, 24, 36, x + 40, y - 1);

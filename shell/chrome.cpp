@@ -6,8 +6,6 @@ int PanelHeight = 0;
 
 namespace {
 
-bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
-
 void FillPageWhite(HDC dc, bool wideInLandscape) {
     if (wideInLandscape && IsLandscapeMode())
         DrawFilledRect(dc, 255, 255, 255, 0, 0, 320, 240);
@@ -58,7 +56,6 @@ void DrawBanner(HDC dc) {
 }
 
 int TextLength(LPCWSTR text) { return text ? lstrlenW(text) : 0; }
-
 
 }  // namespace
 

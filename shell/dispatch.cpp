@@ -4,7 +4,7 @@
 
 int CurrentPage = 0;
 int PopupPage = 0;
-int PopupSubState = 0;
+int PopupControlsCreated = 0;
 int PageControlsCreated = 0;
 HWND PopupWindow = nullptr;
 HWND TextViewWindow = nullptr;
@@ -44,8 +44,6 @@ bool IsOrInside(HWND child, HWND window) {
         if (w == window) return true;
     return false;
 }
-
-HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }
 
 bool PopupOpen() { return PopupPage != 0 && PopupWindow && IsWindow(PopupWindow); }
 
@@ -113,7 +111,7 @@ void ShowPage(HWND window, int page) {
 bool PlaceFromTable(int popup, PopupPlace* place) {
     const PopupEntry* entry = FindPopup(popup);
     if (!entry) return false;
-    const PopupPlace& p = ScreenMode == 1 || ScreenMode == 3 ? entry->tall : entry->other;
+    const PopupPlace& p = IsTallMode() ? entry->tall : entry->other;
     if (p.right <= p.left || p.bottom <= p.top) return false;
     *place = p;
     return true;
@@ -121,7 +119,7 @@ bool PlaceFromTable(int popup, PopupPlace* place) {
 
 void OpenPopup(int popup) {
     PopupPage = popup;
-    PopupSubState = 0;
+    PopupControlsCreated = 0;
     PopupPlace p{0, 0, 240, 240};
     PlaceFromTable(popup, &p);
     CreatePopupWindow(AppInstance, p.left, p.top, p.right - p.left, p.bottom - p.top);
@@ -166,7 +164,7 @@ int CreatePopupWindow(HINSTANCE instance, int x, int y, int width, int height) {
                                   nullptr);
     if (!PopupWindow) {
         PopupPage = 0;
-        PopupSubState = 0;
+        PopupControlsCreated = 0;
         return 0;
     }
     ShowWindow(PopupWindow, SW_SHOW);
@@ -184,7 +182,7 @@ void MovePopupWindow(int x, int y, int width, int height) {
 
 void ClosePopupWindow(HWND popup) {
     if (popup == PopupWindow) {
-        PopupSubState = 0;
+        PopupControlsCreated = 0;
         PopupPage = 0;
     }
     DestroyWindow(popup);
@@ -236,9 +234,9 @@ LRESULT PopupWindowProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 void PaintInfoPopup(HWND popup, HDC dc, LPCWSTR title, LPCWSTR (*buildText)()) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     DrawFramedPanel(dc, title);
-    if (PopupSubState != 0) return;
+    if (PopupControlsCreated != 0) return;
     CreateWindowExW(0, u"button", u"OK", WS_CHILD | WS_VISIBLE, ScaledX(80), ScaledY(206),
                     ScaledX(80), ScaledY(22), popup, ControlId(Program->popupOkId), AppInstance,
                     nullptr);
@@ -249,7 +247,7 @@ void PaintInfoPopup(HWND popup, HDC dc, LPCWSTR title, LPCWSTR (*buildText)()) {
         ScaledX(10), ScaledY(34), ScaledX(220), ScaledY(160), popup, ControlId(IdText1), AppInstance,
         nullptr);
     TextBuffer[0] = 0;
-    PopupSubState = 1;
+    PopupControlsCreated = 1;
 }
 
 void DestroyPageControl(HWND parent, int id) {

@@ -105,6 +105,11 @@ void DrawTransparentBitmap(HDC dc, int bitmapId, int width, int height, int x, i
     });
 }
 
+void DrawKeyed(HDC dc, int bitmapId, int width, int height, int x, int y) {
+    DrawTransparentBitmap(dc, bitmapId, width, height, x, y, TransparentRed, TransparentGreen,
+                          TransparentBlue);
+}
+
 void DrawWrappedText(HDC dc, LPCWSTR text, int red, int green, int blue, int backRed,
                      int backGreen, int backBlue, int left, int top, int right, int bottom,
                      BYTE transparent, UINT format) {
@@ -133,3 +138,9 @@ void DrawLine(HDC dc, int red, int green, int blue, int x1, int y1, int x2, int 
     SelectObject(dc, previous);
     DeleteObject(pen);
 }
+
+bool Inside(int x, int y, int left, int top, int right, int bottom) {
+    return x >= left && x <= right && y >= top && y <= bottom;
+}
+
+HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }

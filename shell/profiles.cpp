@@ -33,8 +33,6 @@ constexpr SetupField SetupFields[6] = {
 // each text to its record field.
 constexpr int FieldTextRoom = 256;
 
-bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
-HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }
 const ProfilesLayout& CurrentProfilesLayout() { return ProfilesLayouts[ScreenMode]; }
 
 void StoreProfilesLayout() {

@@ -4,7 +4,6 @@
 int ScreenMode = 0;
 double ScaleX = 0.0;
 double ScaleY = 0.0;
-int MenuBarHeight = 0;
 
 namespace {
 struct ModeSize {
@@ -22,8 +21,6 @@ int ClassifyScreen(int width, int height) {
     return UnsupportedScreenMode;
 }
 
-int MenuBarHeightFor(int width) { return (width == 480 || width == 640) ? 52 : 26; }
-
 double ScaleForDpi(int dpi) {
     if (dpi == 96 || dpi == 131) return 1.0;
     return double(dpi) * (1.0 / 96.0);
@@ -36,6 +33,8 @@ void ReclassifyScreen() {
 
 bool IsLargeMode() { return ScreenMode == 3 || ScreenMode == 4 || ScreenMode == 6; }
 bool IsLandscapeMode() { return ScreenMode == 2 || ScreenMode == 4; }
+bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
+bool IsTallMode() { return ScreenMode == 1 || ScreenMode == 3; }
 
 int ScaledX(int value) { return int(double(value) * ScaleX); }
 int ScaledY(int value) { return int(double(value) * ScaleY); }

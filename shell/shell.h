@@ -181,21 +181,22 @@ int RunMessageLoop(HINSTANCE instance);
 extern int ScreenMode;      // 1..6, 7 unsupported, 0 before start-up
 extern double ScaleX;
 extern double ScaleY;
-extern int MenuBarHeight;
 
 constexpr int UnsupportedScreenMode = 7;
 constexpr int LandscapeShift = 40;
 
 // The mode of a screen size: 1..6, or 7 for any unsupported size.
 int ClassifyScreen(int width, int height);
-// 26 for screens 240 or 320 wide, 52 for 480 or 640 wide.
-int MenuBarHeightFor(int width);
 // ScaleX / ScaleY of a dots-per-inch value (96 and 131 give exactly 1.0).
 double ScaleForDpi(int dpi);
 // Reads the screen size again and follows it when it is a supported one.
 void ReclassifyScreen();
 bool IsLargeMode();
 bool IsLandscapeMode();
+// ScreenMode is one of the six supported modes (1..6).
+bool SupportedMode();
+// The tall screens, 240 x 320 and 480 x 640 (modes 1 and 3).
+bool IsTallMode();
 // trunc(value x ScaleX) and trunc(value x ScaleY).
 int ScaledX(int value);
 int ScaledY(int value);
@@ -207,6 +208,14 @@ void InvalidateScreen(HWND window, int mode);
 // remembers the area, so that a paint of no more than what the pages asked
 // for this way is a partial one (see WholePagePaint).
 void InvalidatePageRect(HWND window, int left, int top, int right, int bottom);
+
+// ---------------------------------------------------------------------------
+// Small questions every page asks
+// ---------------------------------------------------------------------------
+// (x, y) lies in the box, edges included.
+bool Inside(int x, int y, int left, int top, int right, int bottom);
+// A child control's id in the form CreateWindowExW takes it.
+HMENU ControlId(int id);
 
 // ---------------------------------------------------------------------------
 // Stored records
@@ -264,6 +273,9 @@ void StretchBitmap(HDC dc, int bitmapId, int sourceWidth, int sourceHeight, int 
 void TileColumn(HDC dc, int bitmapId, int width, int height, int x, int y, int count);
 void DrawTransparentBitmap(HDC dc, int bitmapId, int width, int height, int x, int y,
                            int keyRed, int keyGreen, int keyBlue);
+// DrawTransparentBitmap keyed on the bitmaps' usual transparent colour
+// (TransparentRed, TransparentGreen, TransparentBlue).
+void DrawKeyed(HDC dc, int bitmapId, int width, int height, int x, int y);
 void DrawWrappedText(HDC dc, LPCWSTR text, int red, int green, int blue, int backRed,
                      int backGreen, int backBlue, int left, int top, int right, int bottom,
                      BYTE transparent, UINT format);
@@ -315,7 +327,9 @@ struct PageLayoutRecord {
 
 extern int CurrentPage;
 extern int PopupPage;
-extern int PopupSubState;
+// 1 once the open pop-up has created its child controls (its painter sets
+// it), 0 while it has none yet.
+extern int PopupControlsCreated;
 extern int PageControlsCreated;
 extern HWND PopupWindow;
 extern HWND TextViewWindow;
@@ -342,12 +356,12 @@ const PageEntry* FindPage(int page);
 // repainted.  The old page's controls are already gone.
 void ShowPage(HWND window, int page);
 // Opens a pop-up of the pop-up table at the place its entry gives for the
-// current mode (an open pop-up is closed first); PopupSubState starts at 0.
+// current mode (an open pop-up is closed first); PopupControlsCreated starts at 0.
 void OpenPopup(int popup);
 ATOM RegisterPopupWindowClass(HINSTANCE instance, LPCWSTR className);
 // Opens the pop-up (logical position and size).  An open pop-up is closed
 // first.  Returns 1 when the window exists; on failure PopupPage and
-// PopupSubState go back to 0 and it returns 0.
+// PopupControlsCreated go back to 0 and it returns 0.
 int CreatePopupWindow(HINSTANCE instance, int x, int y, int width, int height);
 // Moves the open pop-up to a new logical position and size (its panel height
 // follows); its next paint lays out its controls.

@@ -38,7 +38,6 @@ BOOL InitInstance(HINSTANCE instance, int showCommand) {
         MessageBoxW(nullptr, p.unsupportedScreenText, u"Warning!", MB_ICONWARNING);
         return FALSE;
     }
-    MenuBarHeight = MenuBarHeightFor(width);
 
     // A copy already running comes to the front, fitted to the screen.
     if (HWND running = FindWindowW(p.className, p.windowTitle)) {
@@ -92,7 +91,6 @@ void ResetShell() {
     MainWindow = nullptr;
     ScreenMode = 0;
     ScaleX = ScaleY = 0.0;
-    MenuBarHeight = 0;
     PrefsData = PrefsRecord{};
     std::memset(GameStatusData, 0, sizeof GameStatusData);
     RegistryKeyPath = nullptr;
@@ -104,7 +102,7 @@ void ResetShell() {
     ClearRetiredFonts();
     TileDC = nullptr;
     PanelHeight = 0;
-    CurrentPage = PopupPage = PopupSubState = PageControlsCreated = 0;
+    CurrentPage = PopupPage = PopupControlsCreated = PageControlsCreated = 0;
     PopupWindow = TextViewWindow = PageViewBehindPopup = nullptr;
     PopupActivateInfo = SHACTIVATEINFO{};
     std::memset(TextBuffer, 0, sizeof TextBuffer);

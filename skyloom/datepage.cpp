@@ -17,7 +17,7 @@ bool SelectionsKept = false;
 
 constexpr int ListCounts[3] = {31, 12, 83};
 
-HMENU ListId() { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(1)); }
+HMENU ListId() { return ControlId(1); }
 
 HWND ListWindow(int list) {
     switch (list) {
@@ -84,11 +84,11 @@ void DrawPageText(HDC dc, LPCWSTR text, int left, int top, int right, int bottom
 }
 
 void PaintDateEntry(HWND window, HDC dc) {
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     const int shift = IsLandscapeMode() ? 40 : 0;
-    const int v = ScreenMode == 1 || ScreenMode == 3 ? 0 : 30;
+    const int v = IsTallMode() ? 0 : 30;
     PageLayout.LandscapeShift = shift;
-    if (ScreenMode == 1 || ScreenMode == 3) {
+    if (IsTallMode()) {
         PageLayout.OriginX = 50;
         PageLayout.OriginY = 260;
     } else {
@@ -124,9 +124,9 @@ void PaintDateEntry(HWND window, HDC dc) {
 
 void PaintTopicList(HWND window, HDC dc) {
     PageControlsCreated = 0;
-    if (ScreenMode < 1 || ScreenMode > 6) return;
+    if (!SupportedMode()) return;
     const int shift = IsLandscapeMode() ? 40 : 0;
-    const bool portrait = ScreenMode == 1 || ScreenMode == 3;
+    const bool portrait = IsTallMode();
     PageLayout.LandscapeShift = shift;
     PageLayout.OriginX = shift + 10;
     PageLayout.OriginY = portrait ? 108 : 32;

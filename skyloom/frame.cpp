@@ -11,11 +11,6 @@ int SummaryRowGap = 0;
 
 namespace {
 
-HMENU ControlId(int id) { return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id)); }
-
-bool SupportedMode() { return ScreenMode >= 1 && ScreenMode <= 6; }
-bool PortraitMode() { return ScreenMode == 1 || ScreenMode == 3; }
-
 // The button positions of the mode; false in an unsupported mode.
 bool StoreButtonPositions() {
     struct Buttons {
@@ -25,7 +20,7 @@ bool StoreButtonPositions() {
     static constexpr Buttons Landscape{222, 5, 288, 5, 254, 5};
     static constexpr Buttons Square{142, 5, 208, 5, 174, 5};
     if (!SupportedMode()) return false;
-    const Buttons& b = PortraitMode() ? Portrait : IsLandscapeMode() ? Landscape : Square;
+    const Buttons& b = IsTallMode() ? Portrait : IsLandscapeMode() ? Landscape : Square;
     PageLayout.HomeX = b.homeX;
     PageLayout.HomeY = b.homeY;
     PageLayout.NextX = b.nextX;
@@ -35,12 +30,7 @@ bool StoreButtonPositions() {
     return true;
 }
 
-void StoreSummaryRowGap() { SummaryRowGap = PortraitMode() ? 26 : 0; }
-
-void DrawKeyed(HDC dc, int bitmapId, int width, int height, int x, int y) {
-    DrawTransparentBitmap(dc, bitmapId, width, height, x, y, TransparentRed, TransparentGreen,
-                          TransparentBlue);
-}
+void StoreSummaryRowGap() { SummaryRowGap = IsTallMode() ? 26 : 0; }
 
 // The back button alone at the top right, for a page without paging.
 void DrawSingleBackButton(HDC dc) {
@@ -56,7 +46,7 @@ void DrawSingleBackButton(HDC dc) {
 // modes, the back button alone at the top right in the others.
 void DrawBackOnly(HDC dc) {
     DrawReadingNavButton(0, dc);
-    if (PortraitMode())
+    if (IsTallMode())
         DrawReadingNavButton(3, dc);
     else
         DrawSingleBackButton(dc);
@@ -112,23 +102,23 @@ void PaintReadingPage(HWND window, HDC dc) {
 
 void LayoutCompatibilityReading(HWND window, HDC dc) {
     if (!StoreButtonPositions()) return;
-    TextViewHeightCut = PortraitMode() ? 0 : ReadingPageNumber == 4 ? 70 : 40;
+    TextViewHeightCut = IsTallMode() ? 0 : ReadingPageNumber == 4 ? 70 : 40;
     PaintCompatibilityReading(window, dc);
 }
 
 void LayoutForecastReading(HWND window, HDC dc) {
     if (!StoreButtonPositions()) return;
-    TextViewHeightCut = PortraitMode() ? 0 : ReadingPageNumber == 5 ? 70 : 40;
+    TextViewHeightCut = IsTallMode() ? 0 : ReadingPageNumber == 5 ? 70 : 40;
     StoreSummaryRowGap();
     PaintForecastReading(window, dc);
 }
 
 void LayoutSignProfileReading(HWND window, HDC dc) {
     if (!StoreButtonPositions()) return;
-    TextViewHeightCut = PortraitMode() ? 0 : ReadingPageNumber >= 6 && ReadingPageNumber <= 9 ? 31 : 40;
+    TextViewHeightCut = IsTallMode() ? 0 : ReadingPageNumber >= 6 && ReadingPageNumber <= 9 ? 31 : 40;
     StoreSummaryRowGap();
     // Reading all topics: the back button goes below the next button.
-    if (ReadAllTopics == 1 && !PortraitMode()) {
+    if (ReadAllTopics == 1 && !IsTallMode()) {
         PageLayout.HomeX = IsLandscapeMode() ? 288 : 208;
         PageLayout.HomeY = 39;
     }
@@ -137,7 +127,7 @@ void LayoutSignProfileReading(HWND window, HDC dc) {
 
 void LayoutNumerologyReading(HWND window, HDC dc) {
     if (!StoreButtonPositions()) return;
-    TextViewHeightCut = PortraitMode() ? 0 : 40;
+    TextViewHeightCut = IsTallMode() ? 0 : 40;
     StoreSummaryRowGap();
     PaintNumerologyReading(window, dc);
 }
@@ -205,7 +195,7 @@ void DrawReadingHeader(HDC dc, int shown, int count) {
 
 void DrawReadingNavButton(int element, HDC dc) {
     const bool large = IsLargeMode();
-    const bool tall = PortraitMode();
+    const bool tall = IsTallMode();
     switch (element) {
     case 0:
         if (!tall) return;

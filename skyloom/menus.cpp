@@ -17,11 +17,6 @@ void DrawMenuText(HDC dc, LPCWSTR text, int left, int top, int right, int bottom
                     format);
 }
 
-void DrawKeyed(HDC dc, int bitmapId, int width, int height, int x, int y) {
-    DrawTransparentBitmap(dc, bitmapId, width, height, x, y, TransparentRed, TransparentGreen,
-                          TransparentBlue);
-}
-
 void StoreOrigin(int shift, int x, int y) {
     PageLayout.LandscapeShift = shift;
     PageLayout.OriginX = x;
@@ -151,7 +146,7 @@ void PaintCompatibilityChooserPage(HWND, HDC dc) {
     static constexpr ChooserLayout Square{0, 12, 0, 44, 140, 84, 225, -13, 10};
     static constexpr ChooserLayout Landscape{40, 52, 0, 44, 140, 124, 225, -13, 10};
     const ChooserLayout* l = nullptr;
-    if (ScreenMode == 1 || ScreenMode == 3)
+    if (IsTallMode())
         l = &Portrait;
     else if (ScreenMode == 5 || ScreenMode == 6)
         l = &Square;
@@ -269,8 +264,8 @@ void PaintForecastMenuPage(HWND, HDC dc) {
     PageControlsCreated = 0;
     HGDIOBJ previous = nullptr;
     UsePageFont(dc, 13, 700, &previous);
-    if (ScreenMode >= 1 && ScreenMode <= 6) {
-        const bool portrait = ScreenMode == 1 || ScreenMode == 3;
+    if (SupportedMode()) {
+        const bool portrait = IsTallMode();
         const int shift = IsLandscapeMode() ? 40 : 0;
         StoreOrigin(shift, shift + 4, portrait ? 94 : 22);
         const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
@@ -334,8 +329,8 @@ void PaintSignProfileMenuPage(HWND, HDC dc) {
     PageControlsCreated = 0;
     HGDIOBJ previous = nullptr;
     UsePageFont(dc, 13, 700, &previous);
-    const bool supported = ScreenMode >= 1 && ScreenMode <= 6;
-    const bool portrait = ScreenMode == 1 || ScreenMode == 3;
+    const bool supported = SupportedMode();
+    const bool portrait = IsTallMode();
     const int shift = IsLandscapeMode() ? 40 : 0;
 
     if (supported && MenuSubPage == MenuSignGrid) {

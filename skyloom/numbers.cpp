@@ -2,14 +2,11 @@
 // number is worked out from the birth date that the date entry stored; each
 // page's builder composes its text in TextBuffer ("Birthday: D/M/Y", the
 // page's fixed lead-in, age range and note, then its passage) and leaves the
-// page's number in ChosenSign for the number line.
+// page's number in NumerologyNumber for the number line.
 #include "skyloom.h"
 #include "skyloom_texts.h"
 
 namespace skyloom {
-
-int FirstStoredNumber = 0;
-int SecondStoredNumber = 0;
 
 namespace {
 
@@ -103,7 +100,7 @@ bool BuilderRuns(int topic, int pages, BirthDate* date, NumerologyNumbers* numbe
         return false;
     if (pages > 1 && (NumerologySubPage < 1 || NumerologySubPage > pages)) return false;
     if (!StoredBirthDate(date)) {
-        ChosenSign = 0;
+        NumerologyNumber = 0;
         TextBuffer[0] = 0;
         return false;
     }
@@ -152,7 +149,7 @@ LPCWSTR BuildLifePathText() {
     BirthDate date;
     NumerologyNumbers n;
     if (!BuilderRuns(1, 1, &date, &n)) return TextBuffer;
-    ChosenSign = n.lifePath;
+    NumerologyNumber = n.lifePath;
     BuildBirthDatePrefix(date);
     Append(u"Your Life path is the road you are traveling. It reveals the opportunities and "
            u"challenges you will face in life:\r\n\r\n");
@@ -164,7 +161,7 @@ LPCWSTR BuildBirthDayText() {
     BirthDate date;
     NumerologyNumbers n;
     if (!BuilderRuns(2, 1, &date, &n)) return TextBuffer;
-    ChosenSign = n.birthDay;
+    NumerologyNumber = n.birthDay;
     BuildBirthDatePrefix(date);
     Append(u"The day of birth indicates some special talent you possess:\r\n\r\n");
     if (n.birthDay >= 1 && n.birthDay <= 31) Append(BirthDayText[n.birthDay - 1]);
@@ -187,9 +184,7 @@ LPCWSTR BuildChallengeText() {
     if (!BuilderRuns(3, 4, &date, &n)) return TextBuffer;
     const int sub = NumerologySubPage;
     const int number = n.challenges[sub - 1];
-    if (sub == 1) FirstStoredNumber = number;
-    if (sub == 2) SecondStoredNumber = number;
-    ChosenSign = number;
+    NumerologyNumber = number;
     BuildBirthDatePrefix(date);
     Append(Headings[sub - 1]);
     AppendChallengeText(number);
@@ -205,7 +200,7 @@ LPCWSTR BuildPinnacleText() {
     if (!BuilderRuns(4, 4, &date, &n)) return TextBuffer;
     const int sub = NumerologySubPage, a = n.ageBase;
     const int number = n.pinnacles[sub - 1];
-    ChosenSign = number;
+    NumerologyNumber = number;
     BuildBirthDatePrefix(date);
     Append(LeadIns[sub - 1]);
     switch (sub) {
@@ -216,8 +211,6 @@ LPCWSTR BuildPinnacleText() {
     }
     Append(PinnacleNoteText[sub <= 2 ? sub - 1 : 2]);
     AppendPinnacleText(number);
-    if (sub == 1) FirstStoredNumber = number;
-    if (sub == 2) SecondStoredNumber = number;
     return TextBuffer;
 }
 
@@ -230,7 +223,7 @@ LPCWSTR BuildPeriodText() {
     if (!BuilderRuns(5, 3, &date, &n)) return TextBuffer;
     const int sub = NumerologySubPage, a = n.ageBase;
     const int number = n.periods[sub - 1];
-    ChosenSign = number;
+    NumerologyNumber = number;
     BuildBirthDatePrefix(date);
     Append(LeadIns[sub - 1]);
     switch (sub) {
@@ -247,7 +240,7 @@ LPCWSTR BuildPersonalYearText() {
     BirthDate date;
     NumerologyNumbers n;
     if (!BuilderRuns(6, 1, &date, &n)) return TextBuffer;
-    ChosenSign = n.personalYear;
+    NumerologyNumber = n.personalYear;
     BuildBirthDatePrefix(date);
     Append(u"About the year 2007:\r\n\r\n");
     if (n.personalYear >= 1 && n.personalYear <= 9) Append(PersonalYearText[n.personalYear - 1]);

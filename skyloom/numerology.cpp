@@ -64,11 +64,11 @@ void PaintNumerologyReading(HWND window, HDC dc) {
             CreateReadingTextView(window, t.build(), 10, 67, 220 + 2 * PageLayout.LandscapeShift,
                                   203 - TextViewHeightCut);
         const int line = t.pages == 1 ? 0 : sub - 1;
-        if (line >= 0 && line < t.pages && HasLine(topic, ChosenSign)) {
+        if (line >= 0 && line < t.pages && HasLine(topic, NumerologyNumber)) {
             WCHAR text[64];
             StringCchCopyW(text, 64, t.lines[line]);
             WCHAR number[16];
-            wsprintfW(number, u"%d", ChosenSign);
+            wsprintfW(number, u"%d", NumerologyNumber);
             StringCchCatW(text, 64, number);
             // A line too wide for its row, such as the birth day's caption
             // with a two-digit day, is set smaller rather than wrapped.

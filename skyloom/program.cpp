@@ -13,6 +13,7 @@ int ReadingPageNumber = 0;
 int NumerologySubPage = 0;
 int ReadingPageCount[6] = {0, 3, 4, 0, 10, 4};
 int ChosenSign = 0;
+int NumerologyNumber = 0;
 int ChooserIAmSign = 1;
 int ChooserLoverSign = 1;
 int IAmSign = 0;
@@ -53,10 +54,6 @@ void TearDownPageControls(HWND window) {
 }
 
 }  // namespace
-
-bool Inside(int x, int y, int left, int top, int right, int bottom) {
-    return x >= left && x <= right && y >= top && y <= bottom;
-}
 
 void Repaint(HWND window) { InvalidateScreen(window, ScreenMode); }
 
@@ -147,10 +144,9 @@ void ResetReadingState() {
     IAmSign = 0;
     LoverSign = 0;
     ChosenSign = 0;
+    NumerologyNumber = 0;
     ReadAllTopics = 0;
     TextBuffer[0] = 0;
-    FirstStoredNumber = 0;
-    SecondStoredNumber = 0;
     ChooserIAmSign = 1;
     ChooserLoverSign = 1;
     BirthDayIndex = 0;

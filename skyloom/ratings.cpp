@@ -36,7 +36,7 @@ void DrawRow(HDC dc, LPCWSTR caption, Theme theme, int rating, int top, int bott
     StringCchCopyW(TextBuffer, TextBufferSize, caption);
     if (rating >= 1 && rating <= 10) StringCchCatW(TextBuffer, TextBufferSize, CountTexts[rating - 1]);
     DrawWrappedText(dc, TextBuffer, 255, 0, 0, 0, 0, 0, 55, top, 240, bottom, 1, 0);
-    if (ScreenMode >= 1 && ScreenMode <= 6) {
+    if (SupportedMode()) {
         const ThemePictures& p = Pictures[theme];
         const bool large = IsLargeMode();
         const int empty = large ? p.largeEmpty : p.smallEmpty;

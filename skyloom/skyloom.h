@@ -53,9 +53,10 @@ extern int NumerologySubPage;
 // Content pages before the summary, by MenuSubPage: [1] 3, [2] 4, [4] 10
 // (the sign-profile topics), [5] 4 (numerology topics 3 and 4).
 extern int ReadingPageCount[6];
-// The sign of a forecast or sign profile; in numerology the number of the
-// page shown.
+// The sign of a forecast or sign profile.
 extern int ChosenSign;
+// The number of the numerology page shown (its number line), 0 for none.
+extern int NumerologyNumber;
 extern int ChooserIAmSign, ChooserLoverSign;  // the chooser's highlighted cells
 extern int IAmSign, LoverSign;                // the pair a compatibility reading reads
 extern int ReadAllTopics;                     // 1: the sign profile steps through all ten topics
@@ -86,7 +87,6 @@ void ResetReadingState();
 // The page state of a program that has just started.
 void ResetProgramState();
 // (x, y) lies in the box, edges included.
-bool Inside(int x, int y, int left, int top, int right, int bottom);
 // A page change: the whole screen repaints in the current mode.
 void Repaint(HWND window);
 
@@ -220,8 +220,6 @@ LPCWSTR GetSignProfileText(int topic);
 // ---------------------------------------------------------------------------
 // Numerology (numbers.cpp, numerology.cpp)
 // ---------------------------------------------------------------------------
-// The numbers of sub-pages 1 and 2 of the challenges or the pinnacles.
-extern int FirstStoredNumber, SecondStoredNumber;
 
 int ReduceToDigit(int n);
 int ReduceKeepingMasters(int n);
@@ -239,7 +237,7 @@ struct NumerologyNumbers {
 NumerologyNumbers ComputeNumerology(int day, int month, int year);
 
 // The six page builders: each composes its page in TextBuffer, stores the
-// page's number in ChosenSign and returns TextBuffer.
+// page's number in NumerologyNumber and returns TextBuffer.
 LPCWSTR BuildLifePathText();
 LPCWSTR BuildBirthDayText();
 LPCWSTR BuildChallengeText();

@@ -186,7 +186,7 @@ protected:
     int Device(int logical) const { return IsLargeMode() ? 2 * logical : logical; }
     // The shapes of the current mode: a tall screen (modes 1 and 3), and the
     // shift of the pages to the middle of a landscape screen (logical units).
-    bool Tall() const { return ScreenMode == 1 || ScreenMode == 3; }
+    bool Tall() const { return IsTallMode(); }
     int Shift() const { return IsLandscapeMode() ? 40 : 0; }
 
     // The screen's pixel at a device point, 0xRRGGBB.

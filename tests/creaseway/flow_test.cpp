@@ -205,7 +205,7 @@ TEST_P(FlowTest, ASettingsChangeRebuildsTheReadingView) {
     ExpectReading(1);
     EXPECT_EQ(TextOf(Control(IdText1)), text);
     const RECT r = RectOf(Control(IdText1));
-    const bool portrait = ScreenMode == 1 || ScreenMode == 3;
+    const bool portrait = IsTallMode();
     EXPECT_EQ(r.top, ScaledY(portrait ? 44 : 30));
     EXPECT_EQ(r.right - r.left, ScaledX(portrait ? 220 : 2 * (PageLayout.LandscapeShift + 110)));
     EXPECT_EQ(r.bottom - r.top, ScaledY(portrait ? 220 : 200));

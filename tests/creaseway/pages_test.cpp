@@ -79,7 +79,7 @@ TEST_P(PagesTest, AnOpenTopicsBadgeStartsItAndACompleteOnesOpensItsSummary) {
     EXPECT_EQ(PopupTopic, 2);
     EXPECT_EQ(PopupShowsSummary, 0);  // used and cleared by the text
     EXPECT_EQ(CountWindows(u"PopUp"), 1);
-    const int popupTop = ScreenMode == 1 || ScreenMode == 3 ? 38 : 0;
+    const int popupTop = IsTallMode() ? 38 : 0;
     if (IsLandscapeMode()) {
         // The badges reach past the pop-up: another one replaces it, and the
         // one left closes with its close box.

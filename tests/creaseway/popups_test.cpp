@@ -19,7 +19,7 @@ protected:
     }
     // Where the pop-up belongs in the current mode (screen pixels).
     RECT ExpectedPopup() const {
-        const int top = ScreenMode == 1 || ScreenMode == 3 ? 38 : 0;
+        const int top = IsTallMode() ? 38 : 0;
         return RECT{0, ScaledY(top), ScaledX(240), ScaledY(top) + ScaledY(240)};
     }
     static int FirstLine(HWND view) { return int(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0)); }

@@ -229,7 +229,7 @@ TEST_P(ReadingFlowTest, ThePopUpShowsTheSummaryFromTheResultsAndTheIntroductionF
     const auto badge = [&](int k) {
         TapAt(PageLayout.OriginX + 160, PageLayout.OriginY + (k + 1) * PageLayout.RowPitch + 8);
     };
-    const int popupTop = ScreenMode == 1 || ScreenMode == 3 ? 38 : 0;
+    const int popupTop = IsTallMode() ? 38 : 0;
     const auto closePopup = [&] {
         TapAt(227, popupTop + 12);
         ASSERT_EQ(PopupPage, 0);

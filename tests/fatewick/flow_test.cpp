@@ -231,7 +231,7 @@ TEST_P(FlowTest, TheCardPageIconsAndMore) {
     TapAt(Shift() + 94 + 34, ny + 14);
     ASSERT_EQ(PopupPage, CardDetailsPopup);
     RECT r = RectOf(PopupWindow);
-    const bool tall = ScreenMode == 1 || ScreenMode == 3;
+    const bool tall = IsTallMode();
     EXPECT_EQ(r.top, tall ? Device(60) : 0);
     EXPECT_EQ(r.bottom - r.top, Device(tall ? 260 : 240));
     TapNextArrow();
@@ -315,7 +315,7 @@ TEST_P(FlowTest, TheInformationPopupClosesByOkAndByItsCloseBox) {
         EXPECT_NE(TextOf(view).find(u"'Advanced'"), std::u16string::npos);
         EXPECT_EQ(TextOf(view).find(u"\r\n\r\n") != std::u16string::npos, true);
         RECT r = RectOf(popup);
-        EXPECT_EQ(r.top, ScreenMode == 1 || ScreenMode == 3 ? Device(80) : 0);
+        EXPECT_EQ(r.top, IsTallMode() ? Device(80) : 0);
 
         // While it is open the main page's icons only bring it to the front.
         TapExitBox();

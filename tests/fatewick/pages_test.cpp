@@ -155,7 +155,7 @@ TEST_F(PagesTest, PositionPageViewSpreadAndArrows) {
         const bool large = IsLargeMode();
         const int k = large ? 2 : 1;
         const int homeX = IsLandscapeMode() ? 206 : 166;
-        const int homeY = ScreenMode == 1 || ScreenMode == 3 ? 286 : 212;
+        const int homeY = IsTallMode() ? 286 : 212;
         // At position 1 there is no back arrow; from position 2 on there is.
         const int back = large ? 517 : 516, next = large ? 523 : 522;
         const int half = large ? 16 : 8;

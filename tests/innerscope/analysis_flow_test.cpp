@@ -27,7 +27,7 @@ protected:
     // A tap on an analysis button: 0 tree, 1 colour, 2 sign (kind 0), 3 past life.
     void TapButton(int kind) {
         const int shift = IsLandscapeMode() ? 40 : 0;
-        const int s = ScreenMode == 1 || ScreenMode == 3 ? 0 : 40;
+        const int s = IsTallMode() ? 0 : 40;
         const int x = kind == 3 ? 120 : 52 + 68 * kind;
         TapAt(shift + x, 225 - s);
     }
@@ -212,7 +212,7 @@ TEST_F(AnalysisFlowTest, TheListsFollowARotation) {
     // The buttons follow too: a tap at (250, 160) is the Chinese sign.
     ChooseDate(1, 3, 1990);
     TapAt(250, 160);
-    EXPECT_EQ(PopupSubState, AnalysisControlsBuilt);
+    EXPECT_EQ(PopupControlsCreated, 1);
     EXPECT_NE(PopupText().find(u"THE HORSE:"), std::u16string::npos);
     ClosePopup();
 }

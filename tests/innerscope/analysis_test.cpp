@@ -15,7 +15,7 @@ std::u16string Composed(int kind, int day, int month, int year) {
     ChosenDay = day - 1;
     ChosenMonth = month - 1;
     ChosenYearIndex = FirstListYear - year;
-    PopupSubState = kind;
+    AnalysisKind = kind;
     TextBuffer[0] = 0;
     return kind == PastLifeAnalysis ? BuildPastLifeText() : BuildBirthdayAnalysisText();
 }
@@ -197,7 +197,7 @@ TEST(PastLifeTest, TheReadingOfFirstJanuary2007) {
     EXPECT_EQ(Composed(PastLifeAnalysis, 1, 1, 2007), expected);
     // Another kind leaves the buffer as it was.
     StringCchCopyW(TextBuffer, TextBufferSize, u"kept");
-    PopupSubState = TreeAnalysis;
+    AnalysisKind = TreeAnalysis;
     EXPECT_EQ(std::u16string(BuildPastLifeText()), u"kept");
 }
 

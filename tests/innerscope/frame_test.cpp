@@ -159,14 +159,12 @@ TEST_F(FrameTest, NoPageActsUnderAnOpenPopup) {
     EXPECT_EQ(CurrentPage, ProfilesPage);
 }
 
-HMENU Id(int id) { return reinterpret_cast<HMENU>(uintptr_t(id)); }
-
 TEST_F(FrameTest, ASettingsChangeTakesTheGamePagesControlsAwayForTheirPainter) {
     Start();
     CurrentPage = GamePage;
     CurrentGame = 7;
     for (int id : {IdText1, IdText2, IdText3})
-        CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, Main(), Id(id),
+        CreateWindowExW(0, u"EDIT", u"", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, Main(), ControlId(id),
                         AppInstance, nullptr);
     PageControlsCreated = 1;
     SendMessageW(Main(), WM_WININICHANGE, SPI_SETSIPINFO, 0);

@@ -6,7 +6,6 @@ using namespace innerscope;
 
 namespace {
 
-bool Portrait() { return ScreenMode == 1 || ScreenMode == 3; }
 bool Square() { return ScreenMode == 5 || ScreenMode == 6; }
 
 struct Box {
@@ -44,7 +43,7 @@ std::u16string Letters(int n) {
 }
 
 int GamesTest::MenuX() { return IsLandscapeMode() ? 90 : 50; }
-int GamesTest::MenuY() { return Portrait() ? 172 : 120; }
+int GamesTest::MenuY() { return IsTallMode() ? 172 : 120; }
 
 void GamesTest::OpenGamesMenu() {
     TapAt(MenuX() + 20, MenuY() + 50);
@@ -58,8 +57,8 @@ void GamesTest::OpenAnalysisMenu() {
 
 void GamesTest::TapGameRow(int row) {
     const int originX = IsLandscapeMode() ? 50 : 10;
-    const int originY = Portrait() ? 66 : 24;
-    const int b = Portrait() ? 0 : 3;
+    const int originY = IsTallMode() ? 66 : 24;
+    const int b = IsTallMode() ? 0 : 3;
     int top = row == 1 ? originY : row == 2 ? originY + 18
               : row <= 8 ? originY - b + 64 + 18 * (row - 3) : originY - b + 200;
     TapAt(originX + 100, top + 8);
@@ -67,7 +66,7 @@ void GamesTest::TapGameRow(int row) {
 
 void GamesTest::TapStoryRow(int k) {
     const int originX = IsLandscapeMode() ? 43 : Square() ? 3 : 10;
-    const int originY = Portrait() ? 46 : 4;
+    const int originY = IsTallMode() ? 46 : 4;
     TapAt(originX + 100, originY + 18 * k + 8);
 }
 

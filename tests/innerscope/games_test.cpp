@@ -58,7 +58,7 @@ TEST_P(GameFlowTest, EveryGamePlaysToItsResult) {
         }
         case 2: {
             // Picture 5, the middle of the grid.
-            const int a = ScreenMode == 1 || ScreenMode == 3 ? 0 : 10;
+            const int a = IsTallMode() ? 0 : 10;
             TapAt(PageLayout.LandscapeShift + 87 + 30, 121 - 2 * a + 30);
             EXPECT_EQ(GameStep, 2);
             expected = ImageTestText[4];
@@ -229,7 +229,7 @@ TEST_F(GamesPageTest, ThePaintTestShowsTheObjectInThePickedPotsColour) {
         SCOPED_TRACE(screen->name);
         Start(*screen);
         StartFromMenu(1);
-        const int c = ScreenMode == 1 || ScreenMode == 3 ? 0 : 16;
+        const int c = IsTallMode() ? 0 : 16;
         // The piggy bank's body, unpainted, then in pot 3's brown.
         EXPECT_EQ(AtLogical(80 + 38, 56 - c + 48), Rgb(255, 255, 255));
         TapAt(120, PageLayout.OriginY + 25);

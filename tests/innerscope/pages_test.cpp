@@ -320,7 +320,7 @@ TEST_F(PagesTest, EveryGroupsHeadingReadsWholeOnTheQuestionPage) {
     for (const ScreenCase* screen : {&kMode1, &kMode2, &kMode3}) {
         SCOPED_TRACE(screen->name);
         Start(*screen);
-        const bool tall = ScreenMode == 1 || ScreenMode == 3;
+        const bool tall = IsTallMode();
         const RECT line{26, tall ? 54 : 38, 240, tall ? 78 : 58};
         for (int group = 1; group <= GroupCount; ++group) {
             CurrentGroup = group;

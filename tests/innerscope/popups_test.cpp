@@ -47,7 +47,7 @@ protected:
         const int shift = IsLandscapeMode() ? 40 : 0;
         TapAt(shift + 52 + 68 * 2, Tall() ? 225 : 185);
     }
-    bool Tall() const { return ScreenMode == 1 || ScreenMode == 3; }
+    bool Tall() const { return IsTallMode(); }
 
     static HWND Front() {
         for (const lf::WindowSnapshot& w : hl::Windows())
@@ -56,7 +56,7 @@ protected:
     }
     // 240 x 240, at y 80 on the tall screens (the profile summary at the top).
     static RECT ExpectedPopup(int page) {
-        const int top = (ScreenMode == 1 || ScreenMode == 3) && page != ProfileSummaryPopup ? 80 : 0;
+        const int top = IsTallMode() && page != ProfileSummaryPopup ? 80 : 0;
         return RECT{0, ScaledY(top), ScaledX(240), ScaledY(top) + ScaledY(240)};
     }
     static int FirstLine(HWND view) { return int(SendMessageW(view, EM_GETFIRSTVISIBLELINE, 0, 0)); }

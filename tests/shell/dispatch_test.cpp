@@ -36,7 +36,6 @@ TEST_F(DispatchTest, EveryPaintFollowsTheScreenAndKeepsTheModeOnAnUnsupportedSiz
     hl::RunUntilIdle();
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.back(), 2);
-    EXPECT_EQ(MenuBarHeight, 26);
     EXPECT_TRUE(SameRect(ScreenRect(Main()), RECT{0, 0, 320, 240})) << RectText(ScreenRect(Main()));
 
     lf::Screen().Resize(800, 480);
@@ -53,13 +52,13 @@ protected:
     // Fatewick's information pop-up, opened as its main page opens it.
     void OpenInformation() {
         PopupPage = 11;
-        PopupSubState = 0;
-        ASSERT_EQ(CreatePopupWindow(AppInstance, 0, ScreenMode == 1 || ScreenMode == 3 ? 80 : 0, 240, 240), 1);
+        PopupControlsCreated = 0;
+        ASSERT_EQ(CreatePopupWindow(AppInstance, 0, IsTallMode() ? 80 : 0, 240, 240), 1);
         hl::RunUntilIdle();
     }
     void ExpectClosed() {
         EXPECT_EQ(PopupPage, 0);
-        EXPECT_EQ(PopupSubState, 0);
+        EXPECT_EQ(PopupControlsCreated, 0);
         EXPECT_EQ(CountWindows(u"PopUp"), 0);
         EXPECT_EQ(TextViewWindow, nullptr);
     }
@@ -98,7 +97,7 @@ TEST_F(PopupTest, TheInformationPopupShowsItsTextOnceWithAnOkButton) {
         EXPECT_NE(view->text.find(u"Celtic Cross"), std::u16string::npos);
         EXPECT_NE(view->text.find(u"78 cards"), std::u16string::npos);
         EXPECT_EQ(TextBuffer[0], 0);
-        EXPECT_EQ(PopupSubState, 1);
+        EXPECT_EQ(PopupControlsCreated, 1);
         EXPECT_EQ(hl::Pixel(c.popup.left + 5, c.popup.top + 2), BitmapColour(c.width == 480 ? 437 : 578));
 
         // A repaint draws the panel again and creates no second view.
@@ -151,7 +150,7 @@ TEST_F(PopupTest, OnlyTheProgramsOwnOkIdClosesItsInformationPopup) {
         TestPainter = [](HWND popup, HDC dc) { PaintInfoPopup(popup, dc, u"Information:", nullptr); };
         StringCchCopyW(TextBuffer, TextBufferSize, u"Composed text");
         PopupPage = kDrawPage;
-        PopupSubState = 0;
+        PopupControlsCreated = 0;
         ASSERT_EQ(CreatePopupWindow(AppInstance, 0, 38, 240, 240), 1);
         hl::RunUntilIdle();
         auto ok = hl::FindByText(u"OK");
@@ -193,7 +192,7 @@ TEST_F(PopupTest, OpeningAPopupClosesTheOpenOne) {
     HWND firstView = TextViewWindow;
     TestPainter = [](HWND, HDC dc) { DrawFramedPanel(dc, u"SECOND"); };
     PopupPage = kDrawPage;
-    PopupSubState = 0;
+    PopupControlsCreated = 0;
     ASSERT_EQ(CreatePopupWindow(AppInstance, 0, 60, 240, 260), 1);
     hl::RunUntilIdle();
     EXPECT_FALSE(IsWindow(first));
@@ -218,10 +217,10 @@ TEST_F(PopupTest, APopupThatCannotBeCreatedLeavesNoPopupPage) {
     wc.lpszClassName = u"PopUp";
     ASSERT_NE(RegisterClassW(&wc), 0);
     PopupPage = kDrawPage;
-    PopupSubState = 0;
+    PopupControlsCreated = 0;
     EXPECT_EQ(CreatePopupWindow(AppInstance, 0, 80, 240, 240), 0);
     EXPECT_EQ(PopupPage, 0);
-    EXPECT_EQ(PopupSubState, 0);
+    EXPECT_EQ(PopupControlsCreated, 0);
     EXPECT_EQ(PopupWindow, nullptr);
 }
 
@@ -251,7 +250,6 @@ protected:
         StringCchCopyW(TextBuffer, TextBufferSize, text.c_str());
         return TextBuffer;
     }
-    static HMENU Id(int id) { return reinterpret_cast<HMENU>(uintptr_t(id)); }
 
     // `placedAs`: the program's pop-up whose place the test's pop-up takes
     // (0: the program's placePopup hook places it).
@@ -265,10 +263,11 @@ protected:
             }
             if (PageControlsCreated) return;
             CreateWindowExW(0, u"button", u"Page", WS_CHILD | WS_VISIBLE, 250, 10, 60, 24, window,
-                            Id(kPageButton), AppInstance, nullptr);
+                            ControlId(kPageButton), AppInstance, nullptr);
             TextViewWindow = CreateWindowExW(
-                0, u"EDIT", Lines(), WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_READONLY | ES_MULTILINE, 250,
-                50, 60, 180, window, Id(kPageView), AppInstance, nullptr);
+                0, u"EDIT", Lines(),
+                WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_READONLY | ES_MULTILINE, 250, 50, 60, 180,
+                window, ControlId(kPageView), AppInstance, nullptr);
             TextBuffer[0] = 0;
             PageControlsCreated = 1;
         };
@@ -276,7 +275,7 @@ protected:
         pageView_ = GetDlgItem(Main(), kPageView);
         ASSERT_NE(pageView_, nullptr);
         PopupPage = kDrawPage;
-        PopupSubState = 0;
+        PopupControlsCreated = 0;
         ASSERT_EQ(CreatePopupWindow(AppInstance, 0, 0, 240, 240), 1);
         hl::RunUntilIdle();
         popup_ = PopupWindow;
@@ -517,10 +516,10 @@ TEST_F(DispatchTest, ClosingFromTheDesktopSavesTheRecordsAndEndsTheProgram) {
 
 TEST_F(DispatchTest, ADestroyedPageViewIsForgottenAndTheKeysScrollNothing) {
     LaunchOn(creaseway::Parameters, kMenuPage);
-    TextViewWindow = CreateWindowExW(0, u"EDIT", u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12",
-                                     WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_READONLY | ES_MULTILINE, 10, 40,
-                                     200, 40, Main(), reinterpret_cast<HMENU>(uintptr_t(IdText1)), AppInstance,
-                                     nullptr);
+    TextViewWindow =
+        CreateWindowExW(0, u"EDIT", u"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12",
+                        WS_CHILD | WS_VISIBLE | WS_VSCROLL | ES_READONLY | ES_MULTILINE, 10, 40,
+                        200, 40, Main(), ControlId(IdText1), AppInstance, nullptr);
     HWND view = TextViewWindow;
     SetFocus(Main());
     hl::Key(VK_DOWN);

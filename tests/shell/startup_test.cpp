@@ -14,18 +14,14 @@ using StartupTest = ShellTest;
 
 TEST(ScreenModes, ClassifiesTheSixSizesAndRefusesTheRest) {
     struct Case {
-        int width, height, mode, menuBar;
+        int width, height, mode;
     } cases[] = {
-        {240, 320, 1, 26}, {320, 240, 2, 26}, {480, 640, 3, 52}, {640, 480, 4, 52},
-        {240, 240, 5, 26}, {480, 480, 6, 52}, {800, 480, 7, 0},  {800, 600, 7, 0},
-        {240, 400, 7, 0},  {320, 320, 7, 0},  {480, 320, 7, 0},  {640, 640, 7, 0},
+        {240, 320, 1}, {320, 240, 2}, {480, 640, 3}, {640, 480, 4}, {240, 240, 5}, {480, 480, 6},
+        {800, 480, 7}, {800, 600, 7}, {240, 400, 7}, {320, 320, 7}, {480, 320, 7}, {640, 640, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
         EXPECT_EQ(ClassifyScreen(c.width, c.height), c.mode);
-        if (c.mode != 7) {
-            EXPECT_EQ(MenuBarHeightFor(c.width), c.menuBar);
-        }
     }
 }
 
@@ -40,7 +36,6 @@ TEST_F(StartupTest, ScaleFactorsFollowThePixelsPerInch) {
         ASSERT_TRUE(Launch());
         EXPECT_EQ(ScaleX, c.scale);
         EXPECT_EQ(ScaleY, c.scale);
-        EXPECT_EQ(MenuBarHeight, c.width == 240 ? 26 : 52);
     }
 }
 

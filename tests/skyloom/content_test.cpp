@@ -609,7 +609,7 @@ TEST(ContentTest, EveryComposedNumerologyPageFits) {
             BirthMonthIndex = date[1] - 1;
             BirthYearIndex = 2007 - date[2];
             const Text text = p.build();
-            EXPECT_EQ(ChosenSign, k);
+            EXPECT_EQ(NumerologyNumber, k);
             EXPECT_LT(text.size(), 2047u);
             EXPECT_TRUE(WellFormed(text));
             // The passage stands whole at the end.

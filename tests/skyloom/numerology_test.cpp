@@ -118,7 +118,7 @@ TEST_P(NumerologyTest, TwentySecondOfJuly1993TopicByTopic) {
 
     TapNumerologyTopic(1);
     ASSERT_EQ(ReadingKind, KindNumerology);
-    EXPECT_EQ(ChosenSign, 6);
+    EXPECT_EQ(NumerologyNumber, 6);
     EXPECT_EQ(ViewText(), prefix +
                               u"Your Life path is the road you are traveling. It reveals the "
                               u"opportunities and challenges you will face in life:\r\n\r\n" +
@@ -130,7 +130,7 @@ TEST_P(NumerologyTest, TwentySecondOfJuly1993TopicByTopic) {
     ASSERT_EQ(MenuSubPage, MenuNumerologyTopics);
 
     TapNumerologyTopic(2);
-    EXPECT_EQ(ChosenSign, 22);
+    EXPECT_EQ(NumerologyNumber, 22);
     EXPECT_EQ(ViewText(), prefix + u"The day of birth indicates some special talent you possess:\r\n\r\n" +
                               BirthDayText[21]);
     TapBack();
@@ -157,7 +157,7 @@ TEST_P(NumerologyTest, TwentySecondOfJuly1993TopicByTopic) {
         for (int sub = 1; sub <= t.pages; ++sub) {
             SCOPED_TRACE(sub);
             ASSERT_EQ(NumerologySubPage, sub);
-            EXPECT_EQ(ChosenSign, t.numbers[sub - 1]);
+            EXPECT_EQ(NumerologyNumber, t.numbers[sub - 1]);
             EXPECT_EQ(ViewText().rfind(prefix + t.pieces[sub - 1], 0), 0u);
             EXPECT_EQ(CountControls(IdText1), 1);
             TapNext();  // past the last sub-page nothing moves
@@ -166,7 +166,7 @@ TEST_P(NumerologyTest, TwentySecondOfJuly1993TopicByTopic) {
         // Back through the sub-pages; the numbers are worked out again.
         for (int sub = t.pages - 1; sub >= 1; --sub) {
             Press(VK_LEFT);
-            EXPECT_EQ(ChosenSign, t.numbers[sub - 1]);
+            EXPECT_EQ(NumerologyNumber, t.numbers[sub - 1]);
         }
         Press(VK_LEFT);
         EXPECT_EQ(NumerologySubPage, 1);
@@ -184,12 +184,12 @@ TEST_P(NumerologyTest, TwentySecondOfJuly1993TopicByTopic) {
     TapBack();
 
     TapNumerologyTopic(6);
-    EXPECT_EQ(ChosenSign, 1);
+    EXPECT_EQ(NumerologyNumber, 1);
     EXPECT_EQ(ViewText(), prefix + u"About the year 2007:\r\n\r\n" + PersonalYearText[0]);
     TapBack();
     // A new topic uses the date entered before.
     TapNumerologyTopic(1);
-    EXPECT_EQ(ChosenSign, 6);
+    EXPECT_EQ(NumerologyNumber, 6);
 }
 
 // The number line stands on its one row above the text view, whole: the
@@ -204,7 +204,7 @@ TEST_P(NumerologyTest, TheNumberLineKeepsItsNumberOnItsRow) {
         SCOPED_TRACE(day);
         ChooseDate(day, 1, 1990);
         TapNumerologyTopic(2);
-        ASSERT_EQ(ChosenSign, day);
+        ASSERT_EQ(NumerologyNumber, day);
         std::vector<bool> row;
         int bottom = -1;
         for (int y = Device(30); y < Device(67); ++y)

@@ -215,22 +215,25 @@ protected:
 // whatever sub-pages one and two left behind (or another topic did).
 TEST_F(BuildersTest, TheThirdNumbersDoNotDependOnEarlierPages) {
     Date(22, 7, 1993);
-    FirstStoredNumber = 7;
-    SecondStoredNumber = 1;
     ReadingPageNumber = 3;
-    NumerologySubPage = 3;
-    BuildChallengeText();
-    EXPECT_EQ(ChosenSign, 3);
+    for (int sub : {1, 2, 3}) {
+        NumerologySubPage = sub;
+        BuildChallengeText();
+    }
+    EXPECT_EQ(NumerologyNumber, 3);
     ReadingPageNumber = 4;
-    BuildPinnacleText();
-    EXPECT_EQ(ChosenSign, 1);
+    for (int sub : {1, 2, 3}) {
+        NumerologySubPage = sub;
+        BuildPinnacleText();
+    }
+    EXPECT_EQ(NumerologyNumber, 1);
     EXPECT_NE(std::u16string(TextBuffer).find(u"age 39 - 48."), std::u16string::npos);
 }
 
 TEST_F(BuildersTest, BuildersOutsideTheirPageChangeNothing) {
     Date(1, 1, 2007);
     StringCchCopyW(TextBuffer, TextBufferSize, u"kept");
-    ChosenSign = 99;
+    NumerologyNumber = 99;
     ReadingPageNumber = 2;
     EXPECT_EQ(BuildLifePathText(), TextBuffer);
     ReadingPageNumber = 3;
@@ -243,7 +246,7 @@ TEST_F(BuildersTest, BuildersOutsideTheirPageChangeNothing) {
     ReadingPageNumber = 6;
     BuildPersonalYearText();
     EXPECT_EQ(std::u16string(TextBuffer), u"kept");
-    EXPECT_EQ(ChosenSign, 99);
+    EXPECT_EQ(NumerologyNumber, 99);
     // A stored date outside the lists gives an empty page, never a read
     // outside a table.
     MenuSubPage = MenuNumerologyTopics;
@@ -251,7 +254,7 @@ TEST_F(BuildersTest, BuildersOutsideTheirPageChangeNothing) {
     BirthDayIndex = 31;
     BuildBirthDayText();
     EXPECT_EQ(std::u16string(TextBuffer), u"");
-    EXPECT_EQ(ChosenSign, 0);
+    EXPECT_EQ(NumerologyNumber, 0);
 }
 
 }  // namespace

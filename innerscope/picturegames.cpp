@@ -60,14 +60,14 @@ void DrawObjectFrame(HDC dc, const PaintObject& object, int frame, int x, int y,
 }
 
 void CreatePaintViews(HWND window, int firstIndex) {
-    const bool portrait = IsPortraitMode();
+    const bool portrait = IsTallMode();
     const int tops[3] = {38, portrait ? 118 : 106, portrait ? 198 : 174};
     const int height = portrait ? 78 : 65;
     HWND first = nullptr;
     for (int i = 0; i < 3; ++i) {
-        HWND view = CreateTextView(window, IdText1 + i, 70, tops[i],
-                                   2 * (PageLayout.LandscapeShift + 82), height,
-                                   BuildPaintTestResultText(firstIndex + i));
+        HWND view =
+            CreateTextView(window, IdText1 + i, 70, tops[i], 2 * (PageLayout.LandscapeShift + 82),
+                           height, BuildPaintTestResultText(firstIndex + i));
         if (i == 0) first = view;
     }
     TextViewWindow = first;
@@ -89,7 +89,7 @@ LPCWSTR BuildPaintTestResultText(int index) {
 
 void PaintPaintTestGame(HWND window, HDC dc) {
     HGDIOBJ previous = SelectPageFont(dc, 15, 700);
-    const int c = IsPortraitMode() ? 0 : 16;
+    const int c = IsTallMode() ? 0 : 16;
     const int shift = PageLayout.LandscapeShift;
     const int step = GameStep;
     if (step >= 1 && step <= 6) {
@@ -100,9 +100,9 @@ void PaintPaintTestGame(HWND window, HDC dc) {
                         scale * object.frameWidth, scale * FrameHeight);
         DrawPots(dc, object);
         SelectPageFont(dc, 15, 700);
-        DrawWrappedText(dc, u"Paint this object with your favorite colour by clicking on the paint.",
-                        119, 119, 119, 255, 255, 255, shift, 230 - 2 * c, shift + 240, 300 - 2 * c,
-                        1, DT_CENTER);
+        DrawWrappedText(
+            dc, u"Paint this object with your favorite colour by clicking on the paint.", 119, 119,
+            119, 255, 255, 255, shift, 230 - 2 * c, shift + 240, 300 - 2 * c, 1, DT_CENTER);
     } else if (step == 7 || step == 8) {
         DrawNavigationHeader(dc, u"Profile:", 12, true, step - 6, 2, 0, 0);
         // The views come with the first result step, and again after a
@@ -111,7 +111,7 @@ void PaintPaintTestGame(HWND window, HDC dc) {
             CreatePaintViews(window, step == 7 ? 1 : 4);
             PageControlsCreated = 1;
         }
-        const int w = IsPortraitMode() ? 0 : 16;
+        const int w = IsTallMode() ? 0 : 16;
         const int tops[3] = {50, 130 - w, 210 - 2 * w};
         for (int row = 0; row < 3; ++row) {
             const int index = (step == 7 ? 1 : 4) + row;
@@ -134,13 +134,13 @@ void PaintImageTestGame(HWND window, HDC dc) {
     HGDIOBJ previous = SelectPageFont(dc, 15, 700);
     if (GameStep == 1) {
         DrawNavigationHeader(dc, u"Choose an Image:", 24, false, 0, 0, 0, 0);
-        const int a = IsPortraitMode() ? 0 : 10;
+        const int a = IsTallMode() ? 0 : 10;
         const int tops[3] = {44 - a, 121 - 2 * a, 198 - 3 * a};
         const int size = IsLargeMode() ? 134 : 67;
         for (int k = 1; k <= 9; ++k) {
             const int row = (k - 1) / 3, column = (k - 1) % 3;
-            StretchBitmapPart(dc, 358 + k, 67, 67, 0, 0, PageLayout.LandscapeShift + 10 + 77 * column,
-                              tops[row], size, size);
+            StretchBitmapPart(dc, 358 + k, 67, 67, 0, 0,
+                              PageLayout.LandscapeShift + 10 + 77 * column, tops[row], size, size);
         }
     } else if (GameStep == 2) {
         PaintResultStep(window, dc, TextBuffer, [](WCHAR* out) {
