@@ -91,7 +91,7 @@ void DrawCardContent(HDC dc) {
     const int card = ShownCard;
     if (!IsCardIndex(card)) return;
     // The screens 240 (480) pixels high squeeze the picture and lower the label.
-    const bool shortScreen = ScreenMode != 1 && ScreenMode != 3;
+    const bool shortScreen = !IsTallMode();
     const int cut = shortScreen ? 44 : 0;
     const int drop = shortScreen ? 6 : 0;
     const int x = PageLayout.HeaderX, y = PageLayout.HeaderY, shift = PageLayout.LandscapeShift;
