@@ -60,7 +60,7 @@ bool ParseNumber(const std::string& s, long lo, long hi, long* out) {
     if (s.empty() || !std::isdigit(static_cast<unsigned char>(s[0]))) return false;
     char* end = nullptr;
     long v = std::strtol(s.c_str(), &end, 10);
-    if (*end != '\0' || v < lo || v > hi) return false;
+    if (end != s.c_str() + s.size() || v < lo || v > hi) return false;
     *out = v;
     return true;
 }
@@ -76,6 +76,10 @@ std::string Trim(const std::string& s) {
 std::string ParseLine(const std::string& raw, ScriptCommand* c) {
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A control character (a NUL above all) would cut a name or a number
+    // short where the line goes on.
+    for (unsigned char ch : line)
+        if (ch < 0x20 && ch != '\t') return "a command line holds no control characters";
     size_t start = line.find_first_not_of(" \t");
     size_t wordEnd = line.find_first_of(" \t", start);
     std::string word = line.substr(start, wordEnd == std::string::npos ? std::string::npos : wordEnd - start);

@@ -78,7 +78,10 @@ std::u16string ToU16(const char* utf8) {
             cp = (cp << 6) | (*s & 0x3F);
             ++s;
         }
-        if (bad || cp > 0x10FFFF) {
+        // Overlong forms (a NUL written in three bytes, say) and surrogates
+        // are ill-formed: each stands for no character.
+        static constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+        if (bad || cp > 0x10FFFF || cp < kLeast[extra] || (cp >= 0xD800 && cp <= 0xDFFF)) {
             out.push_back(0xFFFD);
             continue;
         }

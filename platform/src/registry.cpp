@@ -126,11 +126,7 @@ bool HasControl(std::u16string_view s) {
 // ---------------------------------------------------------------------------
 // Values and the text format
 // ---------------------------------------------------------------------------
-struct Value {
-    std::u16string name;
-    DWORD type = REG_NONE;
-    std::vector<BYTE> data;
-};
+using Value = registry::StoredValue;
 using Values = std::vector<Value>;
 
 struct Change {
@@ -232,10 +228,7 @@ std::string Format(const std::vector<std::u16string>& path, const Values& values
     return out + "\n";
 }
 
-struct Parsed {
-    Values values;
-    bool damaged = false;
-};
+using Parsed = registry::KeyText;
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -848,6 +841,10 @@ void CrashCommitAfter(int steps) {
 }
 bool CommitCrashed() { return S().crashed; }
 std::string StoreFolder() { return S().storeFolder; }
+KeyText ReadKeyText(std::string_view text, const std::vector<std::u16string>& path) { return Parse(text, path); }
+std::string WriteKeyText(const std::vector<std::u16string>& path, const std::vector<StoredValue>& values) {
+    return Format(path, values);
+}
 }  // namespace registry
 
 std::string RegKeptAside(HKEY key) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "lumenfold/platform.h"
 
@@ -28,5 +30,20 @@ bool CommitCrashed();
 
 // The folder that holds the store: <dataDir>/registry.
 std::string StoreFolder();
+
+// The text of a key file, as the store reads and writes it (for the tests
+// and the fuzzer).  `path` is the key's root name and components, as the
+// file's key line names them.
+struct StoredValue {
+    std::u16string name;
+    DWORD type = REG_NONE;
+    std::vector<BYTE> data;
+};
+struct KeyText {
+    std::vector<StoredValue> values;  // every value that could be read
+    bool damaged = false;             // something in the text could not be read
+};
+KeyText ReadKeyText(std::string_view text, const std::vector<std::u16string>& path);
+std::string WriteKeyText(const std::vector<std::u16string>& path, const std::vector<StoredValue>& values);
 
 }  // namespace lf::registry

@@ -272,13 +272,41 @@ TEST(ScriptParse, CommandsAndTheirArguments) {
     EXPECT_EQ(cmds[7].path, "a b.png");
 }
 
+TEST(ScriptParse, TypedTextIsUtf8AndIllFormedBytesTypeNoCharacter) {
+    // The fuzzer's find: "type \xE0\x80\x80", a NUL written in three bytes,
+    // typed a NUL character that the line does not show.
+    struct Case {
+        const char* line;
+        std::u16string text;
+    };
+    const Case cases[] = {
+        {"type \xE0\x80\x80", u"\uFFFD"},
+        {"type a\xC0\x80" "b", u"a\uFFFDb"},         // a two-byte NUL
+        {"type \xE0\x81\x81", u"\uFFFD"},              // an overlong 'A'
+        {"type \xF0\x80\x81\x81", u"\uFFFD"},          // the same in four bytes
+        {"type \xED\xA0\x80!", u"\uFFFD!"},            // a surrogate
+        {"type \xF4\x90\x80\x80", u"\uFFFD"},          // past U+10FFFF
+        {"type \xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", u"\u00E9\u20AC\U0001F600"},
+    };
+    for (const Case& c : cases) {
+        std::vector<lf::hosts::ScriptCommand> cmds;
+        std::string error;
+        ASSERT_TRUE(lf::hosts::ParseScript(std::string(c.line) + "\n", "s", &cmds, &error)) << c.line << error;
+        ASSERT_EQ(cmds.size(), 1u);
+        EXPECT_EQ(cmds[0].text, c.text) << c.line;
+    }
+}
+
 TEST(ScriptParse, BadLinesNameTheirLine) {
-    const char* bad[] = {"tapcontrol",   "tapcontrol -1", "tapcontrol x",
-                         "tap 1",        "tap 1 2 3",   "tap -1 2",     "move a b",   "key",
-                         "key f1",       "key ctrl+1",  "key ctrl+up",  "answer maybe", "answer",
-                         "wait",         "wait -5",     "wait soon",    "type",       "rotate now",
-                         "close 1",      "screenshot",  "screenshot #", "Tap 1 2"};
-    for (const char* line : bad) {
+    using namespace std::string_literals;
+    const std::string bad[] = {"tapcontrol",   "tapcontrol -1", "tapcontrol x",
+                               "tap 1",        "tap 1 2 3",   "tap -1 2",     "move a b",   "key",
+                               "key f1",       "key ctrl+1",  "key ctrl+up",  "answer maybe", "answer",
+                               "wait",         "wait -5",     "wait soon",    "type",       "rotate now",
+                               "close 1",      "screenshot",  "screenshot #", "Tap 1 2",
+                               // What followed a NUL or another control character was dropped unseen.
+                               "tap 1\0x 2"s, "screenshot a\0b.png"s, "type a\0b"s, "wait 5\x1b"};
+    for (const std::string& line : bad) {
         std::vector<lf::hosts::ScriptCommand> cmds;
         std::string error;
         EXPECT_FALSE(lf::hosts::ParseScript(std::string("# first\n") + line + "\n", "s.txt", &cmds, &error))
