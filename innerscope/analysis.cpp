@@ -243,6 +243,11 @@ void DestroyBirthDateLists(HWND) {
     }
 }
 
+void TearDownBirthDatePage(HWND window) {
+    DestroyBirthDateLists(window);
+    PageControlsCreated = 0;
+}
+
 void PaintAnalysisPopup(HWND popup, HDC dc) {
     if (!SupportedMode()) return;
     DrawFramedPanel(dc, u"Conclusion Details:");

@@ -240,4 +240,12 @@ void OnGamePageTap(HWND window, int x, int y) {
         Abandon(window);
 }
 
+void TearDownGamePage(HWND window) {
+    // The new layout's controls start from what was typed and chosen here.
+    ReadStepFields(window);
+    ReadStepOptions(window);
+    DestroyTypeControls(window);
+    PageControlsCreated = 0;
+}
+
 }  // namespace innerscope

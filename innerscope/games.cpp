@@ -121,13 +121,6 @@ void DestroyTypeControls(HWND window) {
     }
 }
 
-void DestroyGameControls(HWND window) {
-    // The new layout's controls start from what was typed and chosen here.
-    ReadStepFields(window);
-    ReadStepOptions(window);
-    DestroyTypeControls(window);
-}
-
 void ResetGameState() {
     ClearEntryTexts();
     ChosenDay = ChosenMonth = ChosenYearIndex = 0;

@@ -1,7 +1,7 @@
 // Innerscope's games, stories and analyses: pages 7 to 10 and pop-up page 4,
 // as the main window's page machine reaches them.
 //
-// The main window routes every paint, tap and settings change of these pages
+// The page table routes every paint, tap and settings change of these pages
 // here; the main menu's games and analyses rows open the two menus through
 // OpenGamesMenu and OpenAnalysisMenu.  Taps arrive in logical units (already
 // halved in the large modes) and never while a pop-up is open.
@@ -29,11 +29,13 @@ void OnGamePageTap(HWND window, int x, int y);
 void OnAnalysisMenuTap(HWND window, int x, int y);
 void OnBirthDatePageTap(HWND window, int x, int y);
 
-// The settings-change teardown: the game page's controls of the current game
-// type, and the birth-date page's three lists.  The caller then clears
-// PageControlsCreated, so that the painter creates them again.  What was
-// typed and chosen at an input step is kept for the new controls.
-void DestroyGameControls(HWND window);
+// The settings-change teardowns: the game page's controls of the current
+// game type, and the birth-date page's three lists, go and
+// PageControlsCreated is cleared, so that the painter creates them again.
+// What was typed and chosen at an input step is kept for the new controls.
+void TearDownGamePage(HWND window);
+void TearDownBirthDatePage(HWND window);
+// The birth-date page's three lists go (null afterwards).
 void DestroyBirthDateLists(HWND window);
 
 // The state of the games back to its state at process start.

@@ -1,6 +1,6 @@
-// Innerscope: its shell parameters, its main window and page machine, the
-// status record and the state the pages pass to each other, the catalogue of
-// the 32 trait tests with their keys and norms, and the pages of the tests.
+// Innerscope: its shell parameters, its pages and main menu, the status
+// record and the state the pages pass to each other, the catalogue of the 32
+// trait tests with their keys and norms, and the pages of the tests.
 #pragma once
 
 #include <cstdint>
@@ -12,14 +12,10 @@ namespace innerscope {
 extern const ShellParameters Parameters;
 
 // ---------------------------------------------------------------------------
-// The main window and the page machine (program.cpp, mainmenu.cpp)
+// The pages of the main window (program.cpp's tables, mainmenu.cpp)
 // ---------------------------------------------------------------------------
-LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-void OnMainWindowTap(HWND window, int x, int y);
-int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// The stylus lift of the question page: a first answer leads on by itself.
-void OnQuestionPagePenUp(HWND window, int x, int y);
-
+// The shell hands each page its taps and pen-ups in logical units (already
+// halved in the large modes), never while a pop-up is open.
 // Pages of the main window.
 constexpr int MainMenuPage = 0;
 constexpr int TestMenuPage = 3;
@@ -34,11 +30,6 @@ constexpr int BirthDatePage = 10;
 constexpr int ProfileSummaryPopup = 2;
 constexpr int ConclusionPopup = 3;
 constexpr int AnalysisPopup = 4;
-
-// Stores a page's layout: the origin, the landscape shift and the home, next
-// and previous arrow boxes.
-void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY, int nextX,
-                      int nextY, int prevX, int prevY);
 
 // Page 0.  Its paint stores both records when they changed since it last
 // stored them.
@@ -199,6 +190,10 @@ bool IsHighPole(float score, int test);
 // Page 3 (testmenu.cpp).
 void PaintTestMenuPage(HWND window, HDC dc);
 void OnTestMenuTap(HWND window, int x, int y);
+// Stores a page's layout: the origin, the landscape shift and the home, next
+// and previous arrow boxes.
+void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY, int nextX,
+                      int nextY, int prevX, int prevY);
 // Starts a test on question 1 with no answers given yet.
 void StartTest(HWND window, int test);
 // What the test menu and the statistics page share: their layout, the ruled
@@ -221,6 +216,10 @@ bool StepGroupByArrows(HWND window, int x, int y);
 void PaintQuestionPage(HWND window, HDC dc);
 void DrawQuestionHeader(HDC dc, int question, int count);
 void OnQuestionPageTap(HWND window, int x, int y);
+// The stylus lift: a first answer leads on by itself.
+void OnQuestionPagePenUp(HWND window, int x, int y);
+// A settings change: the background is painted again in the new layout.
+void TearDownQuestionPage(HWND window);
 // After the last question: the score is taken and stored, the result page opens.
 void FinishTest(HWND window);
 
@@ -248,6 +247,7 @@ extern const TraitRowText TraitRowTexts[TestCount + 1];
 void PaintTestResultPage(HWND window, HDC dc);
 void DrawScoreScale(HDC dc, int a);
 void OnTestResultTap(HWND window, int x, int y);
+// Its buttons act only while no pop-up is open over it.
 void OnTestResultCommand(HWND window, int id);
 struct ResultPageText {
     LPCWSTR high, low;   // the verdicts
@@ -263,6 +263,8 @@ void FormatScore(float score, int test, WCHAR* out, int room);
 // Page 6 (statistics.cpp).
 void PaintStatisticsPage(HWND window, HDC dc);
 void OnStatisticsTap(HWND window, int x, int y);
+// Pop-up page 2, which the page's info box opens.
+void PaintProfileSummaryPopup(HWND popup, HDC dc);
 // A row of the statistics page: the result of a taken test, or the test itself.
 void OpenTestOrResult(HWND window, int test);
 

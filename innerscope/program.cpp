@@ -1,7 +1,5 @@
-// Innerscope's parameters for the shell, its main window procedure and its
-// page machine: the page and pop-up tables, the frame of the stylus handler,
-// the commands of the child controls, the settings-change teardown and the
-// question page's pen-up advance.
+// Innerscope's parameters for the shell: its page and pop-up tables, its
+// records and its bitmaps.
 #include "games.h"
 #include "innerscope.h"
 
@@ -20,23 +18,27 @@ void ShowStatistics() {
 constexpr StatusSeed Seeds[] = {
     {4, 4, 0}, {8, 4, 7}, {12, 1, 0}, {13, 1, 0}, {TestStatus::SelectedProfile, 4, 1}};
 
+// No page takes taps while a pop-up is open: a press then only brings the
+// pop-up to the front, so no second pop-up can open over the first.
 constexpr PageEntry Pages[] = {
-    {MainMenuPage, PaintMainMenuPage},
-    {ProfilesPage, PaintProfilesPage},
-    {ProfileSetupPage, PaintProfileSetupPage},
-    {TestMenuPage, PaintTestMenuPage},
-    {QuestionPage, PaintQuestionPage},
-    {TestResultPage, PaintTestResultPage},
-    {StatisticsPage, PaintStatisticsPage},
-    {GamesMenuPage, PaintGamesMenuPage},
-    {GamePage, PaintGamePage},
-    {AnalysisMenuPage, PaintAnalysisMenuPage},
-    {BirthDatePage, PaintBirthDatePage},
+    {.page = MainMenuPage, .painter = PaintMainMenuPage, .tap = OnMainMenuTap},
+    {.page = ProfilesPage, .painter = PaintProfilesPage, .tap = OnProfilesPageTap,
+     .command = OnProfilesPageCommand},
+    {.page = ProfileSetupPage, .painter = PaintProfileSetupPage, .tap = OnProfileSetupTap,
+     .command = OnProfileSetupCommand},
+    {.page = TestMenuPage, .painter = PaintTestMenuPage, .tap = OnTestMenuTap},
+    {.page = QuestionPage, .painter = PaintQuestionPage, .tap = OnQuestionPageTap,
+     .penUp = OnQuestionPagePenUp, .teardown = TearDownQuestionPage},
+    {.page = TestResultPage, .painter = PaintTestResultPage, .tap = OnTestResultTap,
+     .command = OnTestResultCommand},
+    {.page = StatisticsPage, .painter = PaintStatisticsPage, .tap = OnStatisticsTap},
+    {.page = GamesMenuPage, .painter = PaintGamesMenuPage, .tap = OnGamesMenuTap},
+    {.page = GamePage, .painter = PaintGamePage, .tap = OnGamePageTap,
+     .teardown = TearDownGamePage},
+    {.page = AnalysisMenuPage, .painter = PaintAnalysisMenuPage, .tap = OnAnalysisMenuTap},
+    {.page = BirthDatePage, .painter = PaintBirthDatePage, .tap = OnBirthDatePageTap,
+     .teardown = TearDownBirthDatePage},
 };
-
-void PaintProfileSummaryPopup(HWND popup, HDC dc) {
-    PaintInfoPopup(popup, dc, u"PROFILE SUMMARY:", BuildProfileSummaryText);
-}
 
 // The pop-ups stand 240 x 240, at y 80 on the tall screens; the profile
 // summary always at the top.
@@ -45,26 +47,6 @@ constexpr PopupEntry Popups[] = {
     {ConclusionPopup, PaintConclusionPopup, {0, 80, 240, 320}, {0, 0, 240, 240}},
     {AnalysisPopup, PaintAnalysisPopup, {0, 80, 240, 320}, {0, 0, 240, 240}},
 };
-
-// WM_WININICHANGE other than the input panel's: the controls of the pages
-// that lay them out by mode go, so that their painters build them again.
-void TearDownPageControls(HWND window) {
-    switch (CurrentPage) {
-    case GamePage:
-        DestroyGameControls(window);
-        PageControlsCreated = 0;
-        break;
-    case BirthDatePage:
-        DestroyBirthDateLists(window);
-        PageControlsCreated = 0;
-        break;
-    case QuestionPage:
-        ChromePainted = 0;
-        break;
-    default:
-        break;
-    }
-}
 
 }  // namespace
 
@@ -77,7 +59,7 @@ const ShellParameters Parameters = {
         u"This screen is not supported.\n240x320, 240x240, 480x640, 480x480 screens are only supported!",
     .registryKeyPath = u"Software\\tidewell\\Lumenfold\\Innerscope",
     .startupPauseMs = 50,
-    .mainWindowProc = MainWindowProc,
+    .mainWindowProc = DefMainWindowProc,
     .hasPrefs = true,
     .profileDefaults = {{u"Nobody", u"", u"30", u"1", u"2007", u"Male"}},
     .gameStatusSize = TestStatusRecordSize,
@@ -98,7 +80,6 @@ const ShellParameters Parameters = {
     .popupCount = int(sizeof Popups / sizeof Popups[0]),
     .popupOkId = IdButton1,
     .popupShellCalls = true,
-    .placePopup = nullptr,
     .panelSmall = {436, 426, 428, 424},
     .panelLarge = {319, 427, 429, 425},
     .panelWideInLandscape = true,
@@ -124,112 +105,5 @@ const ShellParameters Parameters = {
     .setupBitmap = 326,
     .setupSideBitmap = 0,
 };
-
-void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY, int nextX,
-                      int nextY, int prevX, int prevY) {
-    PageLayout.OriginX = originX;
-    PageLayout.OriginY = originY;
-    PageLayout.LandscapeShift = shift;
-    PageLayout.HomeX = homeX;
-    PageLayout.HomeY = homeY;
-    PageLayout.NextX = nextX;
-    PageLayout.NextY = nextY;
-    PageLayout.PrevX = prevX;
-    PageLayout.PrevY = prevY;
-}
-
-LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_HOTKEY:
-        return 0;
-    case WM_LBUTTONDOWN:
-        OnMainWindowTap(window, LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    case WM_LBUTTONUP:
-        if (CurrentPage == QuestionPage) OnQuestionPagePenUp(window, LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    case WM_COMMAND:
-        if (OnMainWindowCommand(window, message, wParam, lParam) == 0) return 0;
-        return DefWindowProcW(window, message, wParam, lParam);
-    case WM_WININICHANGE:
-        if (wParam == SPI_SETSIPINFO) return 0;
-        TearDownPageControls(window);
-        // Profile Setup keeps its fields and what was typed in them; every
-        // page re-enters full screen and is painted in the new layout.
-        OnMainWindowSettingChange(window, wParam);
-        OnMainWindowPaint(window);
-        return 0;
-    default:
-        // Creation, paint, activation, focus, the up and down keys, closing
-        // from the desktop (which saves both records as the exit box does)
-        // and destruction.
-        return DefMainWindowProc(window, message, wParam, lParam);
-    }
-}
-
-void OnMainWindowTap(HWND window, int x, int y) {
-    if (IsLargeMode()) {
-        x /= 2;
-        y /= 2;
-    }
-    // While a pop-up is open a press only brings it to the front (the shell
-    // brought it back when the press brought this window forward): no page
-    // acts under it, so no second pop-up can open over the first.
-    if (PopupPage != 0) return;
-    switch (CurrentPage) {
-    case MainMenuPage:
-        OnMainMenuTap(window, x, y);
-        break;
-    case ProfilesPage:
-    case ProfileSetupPage:
-        OnProfilePagesTap(window, x, y);
-        break;
-    case TestMenuPage:
-        OnTestMenuTap(window, x, y);
-        break;
-    case QuestionPage:
-        OnQuestionPageTap(window, x, y);
-        break;
-    case TestResultPage:
-        OnTestResultTap(window, x, y);
-        break;
-    case StatisticsPage:
-        OnStatisticsTap(window, x, y);
-        break;
-    case GamesMenuPage:
-        OnGamesMenuTap(window, x, y);
-        break;
-    case GamePage:
-        OnGamePageTap(window, x, y);
-        break;
-    case AnalysisMenuPage:
-        OnAnalysisMenuTap(window, x, y);
-        break;
-    case BirthDatePage:
-        OnBirthDatePageTap(window, x, y);
-        break;
-    default:
-        break;
-    }
-}
-
-int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const int id = LOWORD(wParam);
-    if (id != IdButton1 && id != IdButton2 && id != IdOption1)
-        return int(DefWindowProcW(window, message, wParam, lParam));
-    switch (CurrentPage) {
-    case ProfilesPage:
-    case ProfileSetupPage:
-        if (id == IdButton1) OnProfilePagesCommand(window, id);
-        break;
-    case TestResultPage:
-        // The page's buttons act only while no pop-up is open over it.
-        if (PopupPage == 0) OnTestResultCommand(window, id);
-        break;
-    default:
-        break;
-    }
-    return 1;
-}
 
 }  // namespace innerscope

@@ -214,10 +214,6 @@ void OnQuestionPagePenUp(HWND window, int x, int y) {
         return;
     }
     AnswerTapped = 0;
-    if (IsLargeMode()) {
-        x /= 2;
-        y /= 2;
-    }
     if (CellAt(x, y) == 0 || AnswerOf(CurrentQuestion) == 0) return;
     const int count = TestQuestionCount(CurrentTest);
     if (CurrentQuestion < count) {
@@ -228,5 +224,7 @@ void OnQuestionPagePenUp(HWND window, int x, int y) {
         FinishTest(window);
     }
 }
+
+void TearDownQuestionPage(HWND) { ChromePainted = 0; }
 
 }  // namespace innerscope

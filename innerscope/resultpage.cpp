@@ -225,6 +225,7 @@ void PaintTestResultPage(HWND window, HDC dc) {
 }
 
 void OnTestResultCommand(HWND window, int id) {
+    if (PopupPage != 0) return;
     switch (id) {
     case IdButton1:
         OpenPopup(ConclusionPopup);

@@ -67,4 +67,8 @@ void OnStatisticsTap(HWND window, int x, int y) {
     }
 }
 
+void PaintProfileSummaryPopup(HWND popup, HDC dc) {
+    PaintInfoPopup(popup, dc, u"PROFILE SUMMARY:", BuildProfileSummaryText);
+}
+
 }  // namespace innerscope

@@ -53,6 +53,19 @@ void DrawRule(HDC dc, int left, int right, int y) {
 
 }  // namespace
 
+void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY, int nextX,
+                      int nextY, int prevX, int prevY) {
+    PageLayout.OriginX = originX;
+    PageLayout.OriginY = originY;
+    PageLayout.LandscapeShift = shift;
+    PageLayout.HomeX = homeX;
+    PageLayout.HomeY = homeY;
+    PageLayout.NextX = nextX;
+    PageLayout.NextY = nextY;
+    PageLayout.PrevX = prevX;
+    PageLayout.PrevY = prevY;
+}
+
 void StoreRowsPageLayout() {
     const RowsPageLayout l = LayoutOfMode();
     StoreArrowLayout(l.originX, l.originY, l.shift, l.homeX, l.homeY, l.nextX, l.nextY, l.prevX,
