@@ -109,10 +109,9 @@ void OpenAnalysis(HWND window, int kind) {
     ChosenMonth = Selection(MonthList, 12);
     ChosenYearIndex = Selection(YearList, ListYearCount);
     if (!ChosenDateExists(window)) return;
-    PopupPage = AnalysisPopup;
+    // The pop-up's first paint, as it opens, composes the text of this kind.
     AnalysisKind = kind;
-    PopupControlsCreated = 0;
-    CreatePopupWindow(AppInstance, 0, IsTallMode() ? 80 : 0, 240, 240);
+    OpenPopup(AnalysisPopup);
 }
 
 }  // namespace
