@@ -210,15 +210,14 @@ void OnNumerologyMenuTap(HWND window, int x, int y) {
                 SetFocus(window);
                 TopicListRefreshed = 0;
                 MenuSubPage = MenuNumerologyTopics;
-                Repaint(window);
+                ShowPage(window, NumerologyMenuPage);
             }
         }
         if (InExitBox(x, y)) {
             DestroyDateLists();
             SetFocus(window);
             MenuSubPage = 0;
-            CurrentPage = MainMenuPage;
-            Repaint(window);
+            ShowPage(window, MainMenuPage);
         }
     } else if (MenuSubPage == MenuNumerologyTopics) {
         static constexpr int Rows[6][2] = {{0, 30},   {34, 66},   {68, 100},
@@ -229,14 +228,12 @@ void OnNumerologyMenuTap(HWND window, int x, int y) {
                     NumerologySubPage = 1;
                     ReadingPageNumber = topic;
                     ReadingKind = KindNumerology;
-                    CurrentPage = ReadingPage;
-                    Repaint(window);
+                    ShowPage(window, ReadingPage);
                     break;
                 }
         if (InExitBox(x, y)) {
             MenuSubPage = MenuDateEntry;
-            PageControlsCreated = 0;
-            Repaint(window);
+            ShowPage(window, NumerologyMenuPage);
         }
     }
 }
@@ -249,11 +246,12 @@ void DestroyDateLists() {
     SelectionsKept = false;
 }
 
-void TearDownDateLists() {
+void TearDownNumerologyMenu(HWND) {
     int kept[3];
     for (int list = 0; list < 3; ++list) kept[list] = DateListSelection(list);
     const bool anyList = TextViewWindow || MonthListWindow || YearListWindow;
     DestroyDateLists();
+    PageControlsCreated = 0;
     if (!anyList) return;
     for (int list = 0; list < 3; ++list) KeptSelection[list] = kept[list];
     SelectionsKept = true;

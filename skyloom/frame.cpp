@@ -1,7 +1,8 @@
 // Page 6, the reading page: one painter for the four readings.  It stores
 // the layout of the screen mode and hands over to the body of the current
 // reading, which draws the frame's header first and its navigation bar last.
-// The page's taps and keys step through the reading and leave it.
+// The page's taps and keys step through the reading and leave it; a settings
+// change drops its text view.
 #include "skyloom.h"
 
 namespace skyloom {
@@ -301,6 +302,12 @@ namespace {
 // buttons meet belongs to the one drawn on it, and one tap does one thing.
 bool InButtonBox(int x, int y, int left, int top) { return Inside(x, y, left, top, left + 31, top + 28); }
 
+// Whether the page holds one of the four readings.
+bool ReadingShown() {
+    return ReadingKind == KindCompatibility || ReadingKind == KindForecast ||
+           ReadingKind == KindSignProfile || ReadingKind == KindNumerology;
+}
+
 // The count of content pages of the current menu (0 for an index outside).
 int PageCountOf(int menu) { return menu >= 0 && menu < 6 ? ReadingPageCount[menu] : 0; }
 
@@ -308,26 +315,26 @@ void LeaveReading(HWND window) {
     DestroyTextView();
     const int kind = ReadingKind;
     ReadingKind = KindNone;
+    int page = NumerologyMenuPage;
     switch (kind) {
     case KindCompatibility:
         MenuSubPage = MenuChooser;
-        CurrentPage = CompatibilityChooserPage;
+        page = CompatibilityChooserPage;
         break;
     case KindForecast:
         MenuSubPage = MenuForecastGrid;
-        CurrentPage = ForecastMenuPage;
+        page = ForecastMenuPage;
         break;
     case KindSignProfile:
         MenuSubPage = MenuTopicList;
         ReadingPageNumber = 0;
-        CurrentPage = SignProfileMenuPage;
+        page = SignProfileMenuPage;
         break;
     default:
         MenuSubPage = MenuNumerologyTopics;
-        CurrentPage = NumerologyMenuPage;
         break;
     }
-    Repaint(window);
+    ShowPage(window, page);
 }
 
 // Whether the back box asks before it leaves: only in the middle of a
@@ -348,17 +355,14 @@ bool BackAsks() {
 // with the view of the new page.
 void StepTo(HWND window, int* counter, int by) {
     *counter += by;
-    PageControlsCreated = 0;
     DestroyTextView();
-    Repaint(window);
+    ShowPage(window, ReadingPage);
 }
 
 }  // namespace
 
 void OnReadingPageTap(HWND window, int x, int y) {
-    if (ReadingKind != KindCompatibility && ReadingKind != KindForecast &&
-        ReadingKind != KindSignProfile && ReadingKind != KindNumerology)
-        return;
+    if (!ReadingShown()) return;
     const PageLayoutRecord& l = PageLayout;
     if (InButtonBox(x, y, l.PrevX, l.PrevY))
         ShowPreviousReadingPage(window);
@@ -368,7 +372,9 @@ void OnReadingPageTap(HWND window, int x, int y) {
     if (BackAsks() &&
         MessageBoxW(window, u"Do you want to abandon and go back to the previous screen?",
                     u"Abandon this page", MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
-        Repaint(window);
+        // The reading stays where it was, its view and the view's scroll
+        // with it: the screen repaints over the box.
+        InvalidateScreen(window, ScreenMode);
         return;
     }
     LeaveReading(window);
@@ -428,6 +434,12 @@ void DestroyTextView() {
     HWND view = TextViewWindow;
     TextViewWindow = nullptr;
     if (view && IsWindow(view)) DestroyWindow(view);
+}
+
+void TearDownReadingPage(HWND window) {
+    if (!ReadingShown()) return;
+    DestroyPageControl(window, IdText1);
+    PageControlsCreated = 0;
 }
 
 }  // namespace skyloom

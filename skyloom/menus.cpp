@@ -118,9 +118,8 @@ void OnMainMenuTap(HWND window, int x, int y) {
                                        {49, 64, NumerologyMenuPage, MenuDateEntry}};
         for (const Row& row : Rows)
             if (y >= oy + row.top && y <= oy + row.bottom) {
-                CurrentPage = row.page;
                 MenuSubPage = row.menu;
-                Repaint(window);
+                ShowPage(window, row.page);
                 return;
             }
     }
@@ -246,14 +245,12 @@ void OnCompatibilityChooserTap(HWND window, int x, int y) {
                            l.SecondOriginY + 83);
     }
     if (InExitBox(x, y)) {
-        CurrentPage = MainMenuPage;
         ReadingKind = KindNone;
-        Repaint(window);
+        ShowPage(window, MainMenuPage);
     } else if (Inside(x, y, l.HomeX, l.HomeY, l.HomeX + 90, l.HomeY + 15)) {
         // The chooser's paint set ReadingPageNumber to 1 and copied the pair.
         ReadingKind = KindCompatibility;
-        CurrentPage = ReadingPage;
-        Repaint(window);
+        ShowPage(window, ReadingPage);
     }
 }
 
@@ -312,13 +309,11 @@ void OnForecastMenuTap(HWND window, int x, int y) {
         ReadingPageNumber = 1;
         ChosenSign = sign;
         ReadingKind = KindForecast;
-        CurrentPage = ReadingPage;
-        Repaint(window);
+        ShowPage(window, ReadingPage);
     }
     if (InExitBox(x, y)) {
-        CurrentPage = MainMenuPage;
         MenuSubPage = 0;
-        Repaint(window);
+        ShowPage(window, MainMenuPage);
     }
 }
 
@@ -404,11 +399,10 @@ void OnSignProfileMenuTap(HWND window, int x, int y) {
         if (int sign = SignProfileGridSign(x - ox, y - oy)) {
             ChosenSign = sign;
             MenuSubPage = MenuTopicList;
-            Repaint(window);
+            ShowPage(window, SignProfileMenuPage);
         } else if (InExitBox(x, y)) {
-            CurrentPage = MainMenuPage;
             MenuSubPage = 0;
-            Repaint(window);
+            ShowPage(window, MainMenuPage);
         }
     } else if (MenuSubPage == MenuTopicList) {
         const int row = x >= ox && x <= ox + 220 ? TopicListRow(y - oy) : 0;
@@ -416,11 +410,10 @@ void OnSignProfileMenuTap(HWND window, int x, int y) {
             ReadAllTopics = row == 11 ? 1 : 0;
             ReadingPageNumber = row == 11 ? 1 : row;
             ReadingKind = KindSignProfile;
-            CurrentPage = ReadingPage;
-            Repaint(window);
+            ShowPage(window, ReadingPage);
         } else if (InExitBox(x, y)) {
             MenuSubPage = MenuSignGrid;
-            Repaint(window);
+            ShowPage(window, SignProfileMenuPage);
         }
     }
 }

@@ -1,8 +1,6 @@
-// Skyloom's parameters for the shell, its main window procedure and the page
-// state the pages share: the window procedure hands each tap to the handler
-// of the current page and each key to the reading page, and tears the page's
-// controls down on a settings change; every main-menu paint resets the
-// reading.  Skyloom keeps no profiles and opens no pop-up.
+// Skyloom's parameters for the shell, its page table and the page state the
+// pages share; every main-menu paint resets the reading.  Skyloom keeps no
+// profiles and opens no pop-up.
 #include "skyloom.h"
 
 namespace skyloom {
@@ -31,31 +29,19 @@ namespace {
 constexpr StatusSeed Seeds[] = {{12, 4, 0}, {40, 4, 7}, {47, 1, 0}, {46, 1, 0}};
 
 constexpr PageEntry Pages[] = {
-    {MainMenuPage, PaintMainMenuPage},
-    {CompatibilityChooserPage, PaintCompatibilityChooserPage},
-    {ForecastMenuPage, PaintForecastMenuPage},
-    {SignProfileMenuPage, PaintSignProfileMenuPage},
-    {NumerologyMenuPage, PaintNumerologyMenuPage},
-    {ReadingPage, PaintReadingPage},
+    {.page = MainMenuPage, .painter = PaintMainMenuPage, .tap = OnMainMenuTap},
+    {.page = CompatibilityChooserPage, .painter = PaintCompatibilityChooserPage,
+     .tap = OnCompatibilityChooserTap},
+    {.page = ForecastMenuPage, .painter = PaintForecastMenuPage, .tap = OnForecastMenuTap},
+    {.page = SignProfileMenuPage, .painter = PaintSignProfileMenuPage,
+     .tap = OnSignProfileMenuTap},
+    {.page = NumerologyMenuPage, .painter = PaintNumerologyMenuPage, .tap = OnNumerologyMenuTap,
+     .teardown = TearDownNumerologyMenu},
+    {.page = ReadingPage, .painter = PaintReadingPage, .tap = OnReadingPageTap,
+     .keyUp = OnReadingPageKeyUp, .teardown = TearDownReadingPage},
 };
 
-// WM_WININICHANGE: the controls of the page go, so that its painter builds
-// them again in the new layout.  The date lists keep what was chosen.
-void TearDownPageControls(HWND window) {
-    if (CurrentPage == NumerologyMenuPage) {
-        TearDownDateLists();
-        PageControlsCreated = 0;
-    } else if (CurrentPage == ReadingPage &&
-               (ReadingKind == KindCompatibility || ReadingKind == KindForecast ||
-                ReadingKind == KindSignProfile || ReadingKind == KindNumerology)) {
-        DestroyPageControl(window, IdText1);
-        PageControlsCreated = 0;
-    }
-}
-
 }  // namespace
-
-void Repaint(HWND window) { InvalidateScreen(window, ScreenMode); }
 
 const ShellParameters Parameters = {
     .className = u"Skyloom",
@@ -66,7 +52,7 @@ const ShellParameters Parameters = {
         u"This screen is not supported.\n240x320, 240x240, 480x640, 480x480 screens are only supported!",
     .registryKeyPath = u"Software\\tidewell\\Lumenfold\\Skyloom",
     .startupPauseMs = 0,
-    .mainWindowProc = MainWindowProc,
+    .mainWindowProc = DefMainWindowProc,
     .hasPrefs = false,
     .profileDefaults = {},
     .gameStatusSize = ZodiacStatusRecordSize,
@@ -88,53 +74,6 @@ const ShellParameters Parameters = {
     .popupOkId = 0,
     .popupShellCalls = false,
 };
-
-LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_SETFOCUS:
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONUP:
-    case WM_TIMER:
-        return 0;
-    case WM_WININICHANGE:
-        if (wParam == SPI_SETSIPINFO) return 0;
-        TearDownPageControls(window);
-        OnMainWindowSettingChange(window, wParam);
-        return 0;
-    case WM_KEYUP:
-        OnMainWindowKeyUp(window, wParam);
-        return 0;
-    case WM_LBUTTONDOWN:
-        OnMainWindowTap(window, LOWORD(lParam), HIWORD(lParam));
-        return 0;
-    case WM_COMMAND:
-        return DefWindowProcW(window, message, wParam, lParam);
-    default:
-        // Creation, destruction, paint, activation, the focus loss and
-        // closing from the desktop are the shell's shared rules.
-        return DefMainWindowProc(window, message, wParam, lParam);
-    }
-}
-
-void OnMainWindowTap(HWND window, int x, int y) {
-    if (IsLargeMode()) {
-        x /= 2;
-        y /= 2;
-    }
-    switch (CurrentPage) {
-    case MainMenuPage: OnMainMenuTap(window, x, y); break;
-    case CompatibilityChooserPage: OnCompatibilityChooserTap(window, x, y); break;
-    case ForecastMenuPage: OnForecastMenuTap(window, x, y); break;
-    case SignProfileMenuPage: OnSignProfileMenuTap(window, x, y); break;
-    case NumerologyMenuPage: OnNumerologyMenuTap(window, x, y); break;
-    case ReadingPage: OnReadingPageTap(window, x, y); break;
-    default: break;
-    }
-}
-
-void OnMainWindowKeyUp(HWND window, WPARAM key) {
-    if (CurrentPage == ReadingPage) OnReadingPageKeyUp(window, key);
-}
 
 void ResetReadingState() {
     ReadingPageCount[1] = 3;

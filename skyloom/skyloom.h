@@ -1,5 +1,5 @@
-// Skyloom: its shell parameters, its main window and page machine, and the
-// reading state that the pages share.
+// Skyloom: its shell parameters and page table, its pages, and the reading
+// state that the pages share.
 //
 // Signs are numbered 1..12 in the order of every Skyloom table, grid and
 // text group: 1 Aries, 2 Leo, 3 Sagittarius, 4 Taurus, 5 Virgo, 6 Capricorn,
@@ -77,18 +77,10 @@ LPCWSTR SignWord(int sign);
 // "About Aries:" .. "About Pisces:"; the empty text outside 1..12.
 LPCWSTR SignTitle(int sign);
 
-LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// x, y: the stylus point in device pixels; the page's handler gets them in
-// logical units.
-void OnMainWindowTap(HWND window, int x, int y);
-void OnMainWindowKeyUp(HWND window, WPARAM key);
 // Every paint of the main menu starts the next reading afresh.
 void ResetReadingState();
 // The page state of a program that has just started.
 void ResetProgramState();
-// (x, y) lies in the box, edges included.
-// A page change: the whole screen repaints in the current mode.
-void Repaint(HWND window);
 
 // ---------------------------------------------------------------------------
 // Menu and sign-grid pages (menus.cpp)
@@ -131,7 +123,7 @@ void OnNumerologyMenuTap(HWND window, int x, int y);
 void DestroyDateLists();
 // A settings change: the lists go, and the lists the next paint builds
 // show what was chosen in them.
-void TearDownDateLists();
+void TearDownNumerologyMenu(HWND window);
 // The selection of list 0 (day, 0..30), 1 (month, 0..11) or 2 (year, 0..82):
 // of the list while it exists, else what a teardown kept, else 0.
 int DateListSelection(int list);
@@ -151,6 +143,9 @@ void PaintReadingPage(HWND window, HDC dc);
 void OnReadingPageTap(HWND window, int x, int y);
 // Left and right step through the reading, up and down scroll its text.
 void OnReadingPageKeyUp(HWND window, WPARAM key);
+// A settings change: the reading's text view goes, and the next paint
+// builds it in the new layout.
+void TearDownReadingPage(HWND window);
 // One step back or on through the reading, where the reading has one.
 void ShowPreviousReadingPage(HWND window);
 void ShowNextReadingPage(HWND window);
