@@ -130,14 +130,14 @@ void LeaveConclusionPage(HWND window, int page) {
 }  // namespace
 
 void OnConclusionPageTap(HWND window, int x, int y) {
-    if (InCloseBox(x, y)) LeaveConclusionPage(window, MainPage);
+    if (InCloseBox(x, y)) LeaveConclusionPage(window, MainMenuPage);
 }
 
 void OnConclusionPageCommand(HWND window, int id) {
     if (id == IdButton2)
         LeaveConclusionPage(window, CardPage);
     else if (id == IdButton3)
-        LeaveConclusionPage(window, MainPage);
+        LeaveConclusionPage(window, MainMenuPage);
 }
 
 void TearDownConclusionPage(HWND window) {

@@ -10,7 +10,7 @@ extern const ShellParameters Parameters;
 
 // Pages and pop-ups of Fatewick (pages 1 and 2 are the shell's profile pages,
 // ProfilesPage and ProfileSetupPage).
-constexpr int MainPage = 0;
+constexpr int MainMenuPage = 0;
 constexpr int ThinkingPage = 3;
 constexpr int PositionPage = 4;
 constexpr int CardPage = 5;

@@ -147,7 +147,7 @@ bool OnReadingFrameTap(HWND window, int x, int y) {
             InvalidateScreen(window, ScreenMode);
             return true;
         }
-        next = MainPage;
+        next = MainMenuPage;
     } else {
         return false;
     }

@@ -30,7 +30,7 @@ constexpr StatusSeed Seeds[] = {{20, 4, 0},
                                 {ReadingStatus::DetailLevel, 4, 2}};
 
 constexpr PageEntry Pages[] = {
-    {.page = MainPage, .painter = PaintMainMenuPage, .tap = OnMainMenuTap,
+    {.page = MainMenuPage, .painter = PaintMainMenuPage, .tap = OnMainMenuTap,
      .command = OnMainMenuCommand, .teardown = TearDownMainMenu},
     {.page = ProfilesPage, .painter = PaintProfilesPage, .tap = OnProfilesPageTap,
      .tapsUnderPopup = true, .command = OnProfilesPageCommand, .teardown = TearDownProfilesPage},

@@ -53,7 +53,7 @@ void FatewickTest::ResetProgram() {
 }
 
 void FatewickTest::NextToProfiles() {
-    ASSERT_EQ(CurrentPage, fatewick::MainPage);
+    ASSERT_EQ(CurrentPage, fatewick::MainMenuPage);
     Click(IdButton2);
     ASSERT_EQ(CurrentPage, ProfilesPage);
 }

@@ -41,7 +41,7 @@ int RandomForCard(int card);
 
 class FatewickTest : public lftest::ProgramTest {
 protected:
-    FatewickTest() : ProgramTest("fatewick", fatewick::Parameters, fatewick::MainPage) {}
+    FatewickTest() : ProgramTest("fatewick", fatewick::Parameters, fatewick::MainMenuPage) {}
 
     void TearDown() override;
     // The reading's position, cards, flags and scores, and the level not yet confirmed.

@@ -111,7 +111,7 @@ TEST_P(FlowTest, AReadingFromTheMainPageToTheConclusionAndBack) {
     CardScores[3] = 7;
     EXPECT_EQ(TextOf(Control(IdButton3)), u"Finish");
     Click(IdButton3);
-    EXPECT_EQ(CurrentPage, MainPage);
+    EXPECT_EQ(CurrentPage, MainMenuPage);
     EXPECT_EQ(CurrentPosition, 1);
     EXPECT_EQ(CardScores[3], 0);
     EXPECT_TRUE(Checked(IdButton3));
@@ -185,7 +185,7 @@ TEST_P(FlowTest, TheAbandonQuestionAnsweredNoThenYes) {
     }
     hl::QueueAnswer(IDYES);
     TapAbandonBox();
-    EXPECT_EQ(CurrentPage, MainPage);
+    EXPECT_EQ(CurrentPage, MainMenuPage);
     EXPECT_EQ(CurrentPosition, 1);
     EXPECT_EQ(Control(IdText1), nullptr);
     EXPECT_NE(Control(IdButton2), nullptr);
@@ -194,7 +194,7 @@ TEST_P(FlowTest, TheAbandonQuestionAnsweredNoThenYes) {
     ToFirstPosition(PlainDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     hl::QueueAnswer(IDYES);
     TapAbandonBox();
-    EXPECT_EQ(CurrentPage, MainPage);
+    EXPECT_EQ(CurrentPage, MainMenuPage);
     EXPECT_EQ(CountControls(IdText1), 0);
     EXPECT_EQ(hl::UnansweredBoxes(), 0);
 }
@@ -294,7 +294,7 @@ TEST_P(FlowTest, TheTapRectanglesEndAtTheirEdges) {
     hl::QueueAnswer(IDYES);
     TapAt(2 * s + 222, 10);
     EXPECT_EQ(hl::Boxes().size(), 2u);
-    ASSERT_EQ(CurrentPage, MainPage);
+    ASSERT_EQ(CurrentPage, MainMenuPage);
 
     // The exit box's far corner.
     TapAt(s + 238, 21);
@@ -329,7 +329,7 @@ TEST_P(FlowTest, TheInformationPopupClosesByOkAndByItsCloseBox) {
             hl::Tap(r.left + Device(227), r.top + Device(12));
         EXPECT_EQ(PopupPage, 0);
         EXPECT_FALSE(IsWindow(popup));
-        EXPECT_EQ(CurrentPage, MainPage);
+        EXPECT_EQ(CurrentPage, MainMenuPage);
     }
     // The main page still has its controls and works.
     NextToProfiles();
@@ -380,7 +380,7 @@ TEST_P(FlowTest, AProfileEditedAndCleared) {
 
     // The back arrow returns to the main page.
     TapAt(PageLayout.HomeX + 16, PageLayout.HomeY + 14);
-    EXPECT_EQ(CurrentPage, MainPage);
+    EXPECT_EQ(CurrentPage, MainMenuPage);
     EXPECT_EQ(Control(IdButton2) != nullptr, true);
 }
 
@@ -411,7 +411,7 @@ TEST_P(FlowTest, TheExitBoxSavesBothRecordsByteForByte) {
     TapAt(PageLayout.OriginX + 80, PageLayout.OriginY + 80);
     StoreProfileText(PrefsData.Profiles[2], 0, u"Third");
     TapAt(PageLayout.HomeX + 16, PageLayout.HomeY + 14);
-    ASSERT_EQ(CurrentPage, MainPage);
+    ASSERT_EQ(CurrentPage, MainMenuPage);
     EXPECT_TRUE(StoredValue(GameStatusValueName).empty());
 
     TapExitBox();
@@ -473,7 +473,7 @@ TEST_P(AbandonAcrossTurnsTest, TheOpenBoxFollowsTheScreenAndAnswers) {
     EXPECT_EQ(CountControls(IdText1), 1);
     box = AnswerAcrossTurns(GetParam().turns, 0, tapAbandonBox);
     EXPECT_EQ(box.answer, IDYES);
-    EXPECT_EQ(CurrentPage, MainPage);
+    EXPECT_EQ(CurrentPage, MainMenuPage);
     EXPECT_EQ(Control(IdText1), nullptr);
     EXPECT_NE(Control(IdButton2), nullptr);
 }

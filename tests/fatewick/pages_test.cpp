@@ -71,7 +71,7 @@ TEST_F(PagesTest, TheMainPageChecksNoRadioForAnUnknownLevelAndNextKeepsIt) {
     DestroyPageControl(Main(), IdButton3);
     DestroyPageControl(Main(), IdOption1);
     SetDetailLevel(7);
-    ShowPage(MainPage);
+    ShowPage(MainMenuPage);
     EXPECT_FALSE(Checked(IdButton3));
     EXPECT_FALSE(Checked(IdOption1));
     ScriptRandom(PlainDraw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -264,7 +264,7 @@ TEST_F(PagesTest, ARotationRebuildsEachPagesControlsOnce) {
         int page;
         std::vector<int> ids;
     } cases[] = {
-        {MainPage, {IdButton2, IdButton3, IdOption1}},
+        {MainMenuPage, {IdButton2, IdButton3, IdOption1}},
         {ProfilesPage, {IdButton2}},
         {ProfileSetupPage, {IdButton2, IdText1, IdText2, IdText3, IdText4, IdText5, IdText6}},
         {ThinkingPage, {IdButton2}},
@@ -282,7 +282,7 @@ TEST_F(PagesTest, ARotationRebuildsEachPagesControlsOnce) {
             numbers.insert(numbers.end(), draw.begin(), draw.end());
         }
         ScriptRandom(numbers);
-        if (c.page != MainPage) NextToProfiles();
+        if (c.page != MainMenuPage) NextToProfiles();
         if (c.page == ProfileSetupPage) TapAt(PageLayout.OriginX + 190, PageLayout.OriginY + 10);
         if (c.page >= ThinkingPage) StartToThinking();
         if (c.page >= PositionPage) OkToPosition();
@@ -310,7 +310,7 @@ TEST_F(PagesTest, ARotationRebuildsEachPagesControlsOnce) {
         if (c.page == ProfileSetupPage) {
             EXPECT_EQ(TextOf(Control(IdText2)), u"Typed");
         }
-        if (c.page == MainPage) {
+        if (c.page == MainMenuPage) {
             EXPECT_TRUE(Checked(IdOption1));
         }
         if (c.page == PositionPage) {

@@ -139,11 +139,11 @@ TEST_P(PopupTest, AnOpenPopupIsLaidOutForTheNewModeStaysInFrontAndItsOkWorks) {
         hl::Rotate();
         hl::RunUntilIdle();
         ASSERT_EQ(ScreenMode, oldMode);
-        if (CurrentPage != MainPage) {
+        if (CurrentPage != MainMenuPage) {
             hl::QueueAnswer(IDYES);
             TapAt(2 * Shift() + 230, 18);
         }
-        ASSERT_EQ(CurrentPage, MainPage);
+        ASSERT_EQ(CurrentPage, MainMenuPage);
     }
 }
 
@@ -194,7 +194,7 @@ TEST_P(PopupTest, ALevelChosenButNotConfirmedSurvivesASettingsChange) {
         EXPECT_EQ(Level(), level);
         // The next visit shows the confirmed level, and a rotation keeps it.
         TapAt(PageLayout.HomeX + 16, PageLayout.HomeY + 14);
-        ASSERT_EQ(CurrentPage, MainPage);
+        ASSERT_EQ(CurrentPage, MainMenuPage);
         hl::Rotate();
         hl::RunUntilIdle();
         EXPECT_EQ(Checked(IdButton3), level == 1);

@@ -245,7 +245,7 @@ TEST_P(ReadingTest, EveryCardThenTheConclusionBackAndFinish) {
     ExpectConclusion();
 
     Click(IdButton3);
-    EXPECT_EQ(CurrentPage, MainPage);
+    EXPECT_EQ(CurrentPage, MainMenuPage);
     // The main page's own controls; "Back" and "Finish" are gone.
     EXPECT_EQ(CountControls(IdButton3), 1);
     EXPECT_NE(TextOf(Control(IdButton3)), u"Finish");

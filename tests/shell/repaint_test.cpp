@@ -41,7 +41,7 @@ const PageCase kPages[] = {
     {"Skyloom main menu", ProgramSkyloom, skyloom::MainMenuPage, nullptr},
     {"Skyloom chooser", ProgramSkyloom, skyloom::CompatibilityChooserPage, nullptr},
     {"Skyloom forecast grid", ProgramSkyloom, skyloom::ForecastMenuPage, nullptr},
-    {"Fatewick main page", ProgramFatewick, fatewick::MainPage, nullptr},
+    {"Fatewick main page", ProgramFatewick, fatewick::MainMenuPage, nullptr},
     {"Fatewick profiles", ProgramFatewick, ProfilesPage, nullptr},
     {"Fatewick thinking", ProgramFatewick, fatewick::ThinkingPage, nullptr},
     {"Fatewick position", ProgramFatewick, fatewick::PositionPage, nullptr},
