@@ -15,7 +15,7 @@
 namespace {
 
 TEST(RegistryText, EverySeedFileSurvivesAWriteAndARereadWhole) {
-    const std::string folder = std::string(LF_SOURCE_ROOT) + "/fuzz/corpus/registry";
+    const std::string folder = std::string(LF_SOURCE_ROOT) + "/tests/fuzz/corpus/registry";
     std::vector<std::string> files;
     if (DIR* d = opendir(folder.c_str())) {
         while (dirent* e = readdir(d))
