@@ -1,5 +1,5 @@
-// Creaseway: its shell parameters, its main window and page machine, and the
-// pages and pictures that the questionnaire shares.
+// Creaseway: its shell parameters, its pages with their handlers, and the
+// pictures and texts that the questionnaire shares.
 #pragma once
 
 #include "catalogue.h"
@@ -19,24 +19,11 @@ constexpr int QuestionPage = 7;
 constexpr int InformationPopup = 2;
 
 // ---------------------------------------------------------------------------
-// The main window and the page machine (program.cpp)
+// The program (program.cpp)
 // ---------------------------------------------------------------------------
-LRESULT MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-// x, y: the stylus point in device pixels.
-void OnMainWindowTap(HWND window, int x, int y);
-int OnMainWindowCommand(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // Opens the information pop-up over the page; the caller sets PopupTopic
 // (and PopupShowsSummary) first.
 void OpenInformationPopup();
-// A change of the whole page (question, mode or page): no partial repaint
-// is pending any more, and the whole screen is repainted.
-void ShowWholePage(HWND window);
-// Leaves page 7 for another page: the reading view goes.
-void LeaveQuestionPage(HWND window, int page);
-
-// 1 while the questionnaire page's read-only reading view (IdText1) exists.
-extern int ReadingViewCreated;
-
 // Puts Creaseway's own state back as it is when the program starts.
 void ResetCreaseway();
 
@@ -56,7 +43,9 @@ void PaintFingersMenuPage(HWND window, HDC dc);
 void PaintExtrasMenuPage(HWND window, HDC dc);
 // The tick of a completed topic on the menu row at logical y.
 void DrawTopicTick(HDC dc, int y);
-void OnSectionMenuTap(HWND window, int x, int y);
+void OnPalmLinesMenuTap(HWND window, int x, int y);
+void OnFingersMenuTap(HWND window, int x, int y);
+void OnExtrasMenuTap(HWND window, int x, int y);
 
 // ---------------------------------------------------------------------------
 // Page 6: the results of one section (results.cpp)
@@ -69,9 +58,16 @@ void OnStatisticsPageTap(HWND window, int x, int y);
 // ---------------------------------------------------------------------------
 // Page 7: the questionnaire page (questionnaire.cpp)
 // ---------------------------------------------------------------------------
+// 1 while the questionnaire page's read-only reading view (IdText1) exists.
+extern int ReadingViewCreated;
+
 // Stores the layout of the mode, then repaints the answer area alone (after
 // an answer tap) or the whole page.
 void PaintQuestionPage(HWND window, HDC dc);
+// An answer on the picture, or previous, next or the menu button.
+void OnQuestionPageTap(HWND window, int x, int y);
+// A settings change: the reading view goes and the next paint builds it again.
+void TearDownQuestionPage(HWND window);
 // The whole page: the question with its picture, or its reading or summary.
 void PaintQuestionnaire(HWND window, HDC dc);
 // The answer picture of the current question alone.

@@ -84,9 +84,7 @@ void OnMainMenuTap(HWND window, int x, int y) {
     for (const MainMenuRow& row : MainMenuRows) {
         if (!Inside(x, y, ox, oy + row.top, ox + row.right, oy + row.bottom)) continue;
         if (row.section) CurrentSection = row.section;
-        CurrentPage = row.page;
-        PageControlsCreated = 0;
-        ShowWholePage(window);
+        ShowPage(window, row.page);
         return;
     }
     if (Inside(x, y, 2 * (s + 111), 0, 2 * (s + 120), 17)) {

@@ -98,25 +98,25 @@ void DrawTopicTick(HDC dc, int y) {
                               TransparentBlue);
 }
 
-void OnSectionMenuTap(HWND window, int x, int y) {
-    const int section = CurrentPage - PalmLinesMenuPage + 1;
-    if (section < 1 || section > SectionCount || CurrentSection != section) return;
-    const SectionMenu& menu = SectionMenus[section];
+namespace {
+
+// The exit box leads back to the main menu, a topic's row to its first
+// question, its info icon to its introduction; a menu whose section is not
+// the current one takes no taps.
+void OnSectionMenuTap(HWND window, int x, int y, const SectionMenu& menu) {
+    const int section = menu.section;
+    if (CurrentSection != section) return;
     const int ox = PageLayout.OriginX, oy = PageLayout.OriginY, s = PageLayout.LandscapeShift;
 
     if (Inside(x, y, 2 * (s + 111), 0, 2 * (s + 120), 17)) {
-        PageControlsCreated = 0;
-        CurrentPage = MainMenuPage;
-        ShowWholePage(window);
+        ShowPage(window, MainMenuPage);
         return;
     }
     for (int k = 1; k <= menu.rows; ++k) {
         const int top = oy + RowTop[k - 1], bottom = oy + RowBottom[k - 1];
         if (Inside(x, y, ox + 27, top, ox + 213, bottom)) {
             CurrentTopic = k;
-            PageControlsCreated = 0;
-            CurrentPage = QuestionPage;
-            ShowWholePage(window);
+            ShowPage(window, QuestionPage);
             return;
         }
         if (Inside(x, y, ox, top, ox + 22, bottom)) {
@@ -126,5 +126,11 @@ void OnSectionMenuTap(HWND window, int x, int y) {
         }
     }
 }
+
+}  // namespace
+
+void OnPalmLinesMenuTap(HWND window, int x, int y) { OnSectionMenuTap(window, x, y, SectionMenus[1]); }
+void OnFingersMenuTap(HWND window, int x, int y) { OnSectionMenuTap(window, x, y, SectionMenus[2]); }
+void OnExtrasMenuTap(HWND window, int x, int y) { OnSectionMenuTap(window, x, y, SectionMenus[3]); }
 
 }  // namespace creaseway

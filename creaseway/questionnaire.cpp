@@ -9,6 +9,8 @@
 
 namespace creaseway {
 
+int ReadingViewCreated = 0;
+
 namespace {
 
 struct QuestionLayout {
@@ -303,6 +305,93 @@ void InvalidateAnswerArea(HWND window) {
     case 6: InvalidatePageRect(window, 0, 20, 240, 250); break;
     default: break;
     }
+}
+
+namespace {
+
+// The buttons of page 7 as they are drawn: 32 x 28 in the bar at the foot of
+// the portrait page, 32 x 18 in the row above the picture in the other modes
+// (so that a tap on the picture's top never also works a button).
+bool InQuestionButton(int x, int y, int left, int top) {
+    const int height = IsTallMode() ? 28 : 18;
+    return Inside(x, y, left, top, left + 32, top + height);
+}
+
+void DestroyReadingView(HWND window) {
+    DestroyPageControl(window, IdText1);
+    ReadingViewCreated = 0;
+}
+
+// Leaves page 7 for another page: the reading view goes.
+void LeaveQuestionPage(HWND window, int page) {
+    if (ReadingViewCreated || GetDlgItem(window, IdText1)) DestroyReadingView(window);
+    ShowPage(window, page);
+}
+
+}  // namespace
+
+// The answer picture first, then previous, else next, else the menu button.
+// In the button row of the landscape and square screens the menu button's
+// area meets the previous button's on one column, which is drawn as the
+// previous button: a tap there works that button alone.
+void OnQuestionPageTap(HWND window, int x, int y) {
+    switch (CurrentSection) {
+    case 1: HitTestPalmLinesAnswers(window, x, y); break;
+    case 2: HitTestFingersAnswers(window, x, y); break;
+    case 3: HitTestExtrasAnswers(window, x, y); break;
+    default: break;
+    }
+    const int n = QuestionCountOf(CurrentSection, CurrentTopic);
+    const int q = CurrentQuestion;
+
+    if (InQuestionButton(x, y, PageLayout.PrevX, PageLayout.PrevY)) {
+        if (ReadingMode == 1 && q <= n) {
+            ReadingMode = 0;
+            DestroyReadingView(window);
+            ShowPage(window, QuestionPage);
+        } else if (ReadingMode == 0 && q >= 2 && q <= n) {
+            CurrentQuestion = q - 1;
+            ReadingMode = 1;
+            ShowPage(window, QuestionPage);
+        }
+    } else if (InQuestionButton(x, y, PageLayout.NextX, PageLayout.NextY)) {
+        if (ReadingMode == 0) {
+            const int slot = AnswerSlotOf();
+            if (slot != 0 && AnswerProfile() != 0) {
+                if (GetAnswer(slot) == 0) {
+                    MessageBoxW(window,
+                                u"Before you move to the next question please answer this one by "
+                                u"selecting one choice (Minimum)!",
+                                u"Please answer..", MB_ICONERROR);
+                    InvalidateScreen(window, ScreenMode);
+                } else {
+                    ReadingMode = 1;
+                    ShowPage(window, QuestionPage);
+                }
+            }
+        } else if (q <= n) {
+            // The next question, or after the last reading the summary.
+            CurrentQuestion = q + 1;
+            if (q < n) ReadingMode = 0;
+            DestroyReadingView(window);
+            ShowPage(window, QuestionPage);
+        }
+    } else if (InQuestionButton(x, y, PageLayout.HomeX, PageLayout.HomeY)) {
+        if (CurrentQuestion > QuestionCountOf(CurrentSection, CurrentTopic) ||
+            MessageBoxW(window, u"Do you want to abandon and go back to the previous menu?",
+                        u"Abandon this page", MB_ICONWARNING | MB_YESNO) == IDYES) {
+            const bool known = CurrentSection >= 1 && CurrentSection <= SectionCount;
+            LeaveQuestionPage(window, known ? 2 + CurrentSection : MainMenuPage);
+        } else {
+            InvalidateScreen(window, ScreenMode);
+        }
+    }
+}
+
+// A settings change: the reading view goes, so that the repaint builds it
+// again in the new layout.
+void TearDownQuestionPage(HWND window) {
+    if (ReadingMode == 1) DestroyReadingView(window);
 }
 
 }  // namespace creaseway

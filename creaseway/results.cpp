@@ -88,7 +88,7 @@ void DrawTransparent(HDC dc, int small, int large, int width, int height, int x,
 
 void ShowSection(HWND window, int section) {
     CurrentSection = section;
-    ShowWholePage(window);
+    InvalidateScreen(window, ScreenMode);
 }
 
 }  // namespace
@@ -175,9 +175,7 @@ void OnStatisticsPageTap(HWND window, int x, int y) {
                 OpenInformationPopup();
             } else {
                 CurrentTopic = k;
-                PageControlsCreated = 0;
-                CurrentPage = QuestionPage;
-                ShowWholePage(window);
+                ShowPage(window, QuestionPage);
             }
             return;
         }
@@ -190,9 +188,7 @@ void OnStatisticsPageTap(HWND window, int x, int y) {
     } else if (Inside(x, y, px, py, px + 32, py + 28)) {
         if (section == 2 || section == 3) ShowSection(window, section - 1);
     } else if (Inside(x, y, hx, hy, hx + 32, hy + 28)) {
-        CurrentPage = MainMenuPage;
-        PageControlsCreated = 0;
-        ShowWholePage(window);
+        ShowPage(window, MainMenuPage);
     }
 }
 

@@ -37,6 +37,13 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 ::testing::AssertionResult PictureOnScreen(int bitmapId, int x, int y, int width, int height,
                                            const std::vector<RECT>& covered = {});
 
+// A stylus press at a device point of the main window, handled at once
+// (as the host delivers it) with nothing run after it: the repaint it asks
+// for is still pending.
+inline void SendTap(HWND window, int x, int y) {
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+}
+
 // Colours of the art that the tests look for.
 constexpr uint32_t kTickGreen = 0x1D6B35;      // the ticks' check mark
 constexpr uint32_t kCompletedGreen = 0x3D8A4C; // the completed badge

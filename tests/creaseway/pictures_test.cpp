@@ -214,7 +214,7 @@ protected:
     }
     // A tap handled and then painted; the repaint it asked for first.
     RECT TapPicture(int x, int y) {
-        OnMainWindowTap(Main(), PictureOriginX + x, PictureOriginY + y);
+        SendTap(Main(), PictureOriginX + x, PictureOriginY + y);
         const RECT asked = Invalid();
         hl::RunUntilIdle();
         return asked;
@@ -290,7 +290,7 @@ TEST_F(HitTableTest, EveryCellAndNoneButtonOfEveryQuestionAnswersAndTicks) {
 
         // A miss, just below the picture, changes and repaints nothing.
         const std::vector<BYTE> before(GameStatusData, GameStatusData + PalmRecord::Size);
-        OnMainWindowTap(Main(), 120, PictureOriginY + PictureHeight + 1);
+        SendTap(Main(), 120, PictureOriginY + PictureHeight + 1);
         const RECT missed = Invalid();
         EXPECT_TRUE(IsRectEmpty(&missed));
         EXPECT_EQ(AnswerAreaOnly, 0);
@@ -313,7 +313,7 @@ TEST_F(HitTableTest, TheMissingCellsOfALayoutAreMisses) {
         SCOPED_TRACE("slot " + std::to_string(m.slot));
         ShowQuestion(m.slot);
         const std::vector<BYTE> before(GameStatusData, GameStatusData + PalmRecord::Size);
-        OnMainWindowTap(Main(), PictureOriginX + m.x, PictureOriginY + m.y);
+        SendTap(Main(), PictureOriginX + m.x, PictureOriginY + m.y);
         RECT r = Invalid();
         EXPECT_TRUE(IsRectEmpty(&r));
         EXPECT_EQ(std::vector<BYTE>(GameStatusData, GameStatusData + PalmRecord::Size), before);
@@ -363,7 +363,7 @@ protected:
     }
     // A tap at a logical point of the page; then the screen is painted whole.
     void TapAndCompare(int x, int y) {
-        OnMainWindowTap(Main(), Device(x), Device(y));
+        SendTap(Main(), Device(x), Device(y));
         ASSERT_EQ(AnswerAreaOnly, 1);
         hl::RunUntilIdle();
         const std::vector<uint32_t> partial = Screen();
@@ -394,7 +394,7 @@ class NoneAboveTheBandTest : public ScreenHitTableTest {
 protected:
     // Taps and pixels in logical units, as the page takes and draws them.
     RECT TapLogical(int x, int y) {
-        OnMainWindowTap(Main(), Device(x), Device(y));
+        SendTap(Main(), Device(x), Device(y));
         const RECT asked = Invalid();
         hl::RunUntilIdle();
         return asked;

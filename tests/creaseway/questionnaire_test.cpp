@@ -18,7 +18,7 @@ protected:
     // A tap at a device point, handled first alone: the repaint it asks
     // for, then everything runs.
     RECT TapDevice(int x, int y) {
-        OnMainWindowTap(Main(), x, y);
+        SendTap(Main(), x, y);
         RECT r{};
         GetUpdateRect(Main(), &r, FALSE);
         hl::RunUntilIdle();
