@@ -9,7 +9,9 @@ namespace creaseway {
 
 extern const ShellParameters Parameters;
 
-// Pages and the one pop-up of Creaseway.
+// Pages and the one pop-up of Creaseway.  The pop-up shows a topic's
+// introduction or summary: set PopupTopic (and PopupShowsSummary) before
+// OpenPopup(InformationPopup).
 constexpr int MainMenuPage = 0;
 constexpr int PalmLinesMenuPage = 3;
 constexpr int FingersMenuPage = 4;
@@ -21,9 +23,6 @@ constexpr int InformationPopup = 2;
 // ---------------------------------------------------------------------------
 // The program (program.cpp)
 // ---------------------------------------------------------------------------
-// Opens the information pop-up over the page; the caller sets PopupTopic
-// (and PopupShowsSummary) first.
-void OpenInformationPopup();
 // Puts Creaseway's own state back as it is when the program starts.
 void ResetCreaseway();
 

@@ -121,7 +121,7 @@ void OnSectionMenuTap(HWND window, int x, int y, const SectionMenu& menu) {
         }
         if (Inside(x, y, ox, top, ox + 22, bottom)) {
             PopupTopic = TopicNumberOf(section, k);
-            OpenInformationPopup();
+            OpenPopup(InformationPopup);
             return;
         }
     }

@@ -51,17 +51,11 @@ constexpr PageEntry Pages[] = {
      .tapsUnderPopup = true, .teardown = TearDownQuestionPage},
 };
 
-constexpr PopupEntry Popups[] = {
-    {InformationPopup, PaintInformationPopup},
-};
-
 // The information pop-up stands 240 x 240 below the page's heading on the
 // tall screens and at the top of the others.
-int InformationPopupTop() { return IsTallMode() ? 38 : 0; }
-
-// After a rotation the open pop-up goes where an opening in the new mode
-// would put it.
-void PlaceInformationPopup() { MovePopupWindow(0, InformationPopupTop(), 240, 240); }
+constexpr PopupEntry Popups[] = {
+    {InformationPopup, PaintInformationPopup, {0, 38, 240, 278}, {0, 0, 240, 240}},
+};
 
 }  // namespace
 
@@ -96,7 +90,7 @@ const ShellParameters Parameters = {
     .popupCount = int(sizeof Popups / sizeof Popups[0]),
     .popupOkId = IdButton1,
     .popupShellCalls = true,
-    .placePopup = PlaceInformationPopup,
+    .placePopup = nullptr,
     .panelSmall = {436, 426, 428, 424},
     .panelLarge = {319, 427, 429, 425},
     .panelWideInLandscape = false,
@@ -130,12 +124,6 @@ void ResetCreaseway() {
     PictureOriginY = 57;
     NoneButtonX = 0;
     NoneButtonY = 0;
-}
-
-void OpenInformationPopup() {
-    PopupPage = InformationPopup;
-    PopupControlsCreated = 0;
-    CreatePopupWindow(AppInstance, 0, InformationPopupTop(), 240, 240);
 }
 
 }  // namespace creaseway

@@ -172,7 +172,7 @@ void OnStatisticsPageTap(HWND window, int x, int y) {
             if (IsTopicComplete(topic)) {
                 PopupShowsSummary = 1;
                 PopupTopic = topic;
-                OpenInformationPopup();
+                OpenPopup(InformationPopup);
             } else {
                 CurrentTopic = k;
                 ShowPage(window, QuestionPage);

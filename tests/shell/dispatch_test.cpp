@@ -319,7 +319,7 @@ TEST_F(PopupInFrontTest, WhateverBringsTheMainWindowForwardLeavesThePopupInFront
         int tallTop;   // where the program's own geometry places the pop-up in portrait
         int placedAs;  // the program's pop-up of that geometry (0: its placing hook)
     } cases[] = {{ProgramInnerscope, 80, innerscope::ConclusionPopup},
-                 {ProgramCreaseway, 38, 0},
+                 {ProgramCreaseway, 38, creaseway::InformationPopup},
                  {ProgramFatewick, 80, fatewick::InformationPopup}};
     for (const Case& c : cases) {
         SCOPED_TRACE(ProgramName(c.kind));
