@@ -13,9 +13,6 @@ namespace {
 
 const LPCWSTR AnalysisRows[4] = {u"Birthday Analysis", u"Chinese test", u"Past Life Analysis",
                                  u"The Color Test"};
-const LPCWSTR MonthNames[12] = {u"January", u"February", u"March",     u"April",
-                                u"May",     u"June",     u"July",      u"August",
-                                u"September", u"October", u"November", u"December"};
 
 // The layout both pages share, and their homes and logos.
 void StoreAnalysisLayout(bool birthDatePage) {

@@ -11,6 +11,10 @@ int ChosenMonth;
 int ChosenYearIndex;
 int AnalysisKind = TreeAnalysis;
 
+const LPCWSTR MonthNames[12] = {u"January", u"February", u"March",     u"April",
+                                u"May",     u"June",     u"July",      u"August",
+                                u"September", u"October", u"November", u"December"};
+
 bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 bool DateExists(int day, int month, int year) {
@@ -41,6 +45,10 @@ const LPCWSTR ColourNames[20] = {
     u"AQUA",  u"LIME",   u"BLACK",  u"PURPLE", u"NAVY",  u"SILVER", u"WHITE",
     u"GOLD",  u"CREAM",  u"GREY",   u"MAROON", u"OLIVE", u"TEAL",
 };
+
+// The signs as a sentence names them.
+const LPCWSTR SignNames[12] = {u"Pig",   u"Dog",   u"Rooster", u"Monkey", u"Goat", u"Horse",
+                               u"Snake", u"Dragon", u"Rabbit", u"Tiger",  u"Ox",   u"Rat"};
 
 const LPCWSTR SignHeadings[12] = {
     u"THE PIG:",   u"THE DOG:",    u"THE ROOSTER:", u"THE MONKEY:",
@@ -146,6 +154,21 @@ void AppendCalendarText(LPCWSTR heading, int n, const LPCWSTR* titles, const WCH
     AppendText(TextBuffer, passages[n - 1]);
 }
 
+// A birthday before its year's new year takes the sign of the year before,
+// which looks wrong to whoever picked the year; one sentence says why.
+void AppendBeforeNewYearNote(int day, int month, int year, int sign) {
+    int newYearMonth = 0, newYearDay = 0;
+    if (!ChineseNewYear(year, &newYearMonth, &newYearDay)) return;
+    if (month > newYearMonth || (month == newYearMonth && day >= newYearDay)) return;
+    WCHAR note[200];
+    wsprintfW(note,
+              u"The Chinese year %d began on %d %s, so a birth on %d %s %d belongs to the year of "
+              u"the %s.\r\n\r\n",
+              year, newYearDay, MonthNames[newYearMonth - 1], day, MonthNames[month - 1], year,
+              SignNames[sign]);
+    AppendText(TextBuffer, note);
+}
+
 }  // namespace
 
 int BirthdayTree(int day, int month) {
@@ -196,6 +219,7 @@ LPCWSTR BuildBirthdayAnalysisText() {
         AppendText(TextBuffer, u"\r\n");
         AppendText(TextBuffer, SignHeadings[sign]);
         AppendText(TextBuffer, u"\r\n\r\n");
+        AppendBeforeNewYearNote(day, month, FirstListYear - ChosenYearIndex, sign);
         AppendText(TextBuffer, ChineseSignText[sign * 2]);
         AppendText(TextBuffer, u"\r\n\r\n");
         AppendText(TextBuffer, ChineseSignText[sign * 2 + 1]);

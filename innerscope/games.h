@@ -160,6 +160,9 @@ extern HWND DayList;
 extern HWND MonthList;
 extern HWND YearList;
 
+// "January" .. "December", as the month list offers them.
+extern const LPCWSTR MonthNames[12];
+
 bool IsLeapYear(int year);
 // Whether a day 1..31 exists in a month 1..12 of a year.
 bool DateExists(int day, int month, int year);

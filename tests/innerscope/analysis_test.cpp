@@ -123,11 +123,39 @@ TEST(BirthdayTest, ComposedTextsCarryTheirHeadingsAndPassages) {
     EXPECT_EQ(Composed(PastLifeAnalysis + 1, 1, 1, 1980), u"");
 }
 
+TEST(BirthdayTest, ABirthBeforeTheNewYearSaysWhyItHasTheYearBefore) {
+    struct Case {
+        int day, month, year;
+        int sign;                  // 1 Dog, 11 Rat
+        const char16_t* sentence;  // null: the text has none
+    } cases[] = {
+        {1, 1, 2007, 1, u"The Chinese year 2007 began on 18 February, so a birth on 1 January 2007 "
+                        u"belongs to the year of the Dog."},
+        {17, 2, 2007, 1, u"The Chinese year 2007 began on 18 February, so a birth on 17 February "
+                         u"2007 belongs to the year of the Dog."},
+        {23, 1, 1925, 11, u"The Chinese year 1925 began on 24 January, so a birth on 23 January "
+                          u"1925 belongs to the year of the Rat."},
+        {18, 2, 2007, 0, nullptr}, {30, 6, 2007, 0, nullptr}, {24, 1, 1925, 10, nullptr},
+        {31, 12, 2006, 1, nullptr},
+    };
+    const char16_t* const headings[12] = {u"THE PIG:", u"THE DOG:", 0, 0, 0, 0, 0, 0, 0, 0, u"THE OX:", u"THE RAT:"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month) + "." + std::to_string(c.year));
+        // The sentence stands under the sign's heading, before its description.
+        std::u16string expected = u"\r\nYour Chinese Sign is:\r\n\r\n" + std::u16string(headings[c.sign]) +
+                                  u"\r\n\r\n" +
+                                  (c.sentence ? std::u16string(c.sentence) + u"\r\n\r\n" : u"") +
+                                  ChineseSignText[c.sign * 2] + u"\r\n\r\n" + ChineseSignText[c.sign * 2 + 1];
+        EXPECT_EQ(Composed(ChineseSignAnalysis, c.day, c.month, c.year), expected);
+    }
+}
+
 TEST(BirthdayTest, EveryAnalysisTextFitsItsBuffer) {
     for (int kind : {TreeAnalysis, ColourAnalysis, ChineseSignAnalysis}) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= 31; ++day) {
                 if (!DateExists(day, month, 1992)) continue;
+                // 1992's new year fell on 4 February: its January days carry the note.
                 std::u16string text = Composed(kind, day, month, 1992);
                 EXPECT_LT(text.size(), 1500u);
                 EXPECT_GT(text.size(), 100u) << kind << " " << day << "." << month;
