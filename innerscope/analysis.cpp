@@ -97,7 +97,7 @@ bool ChosenDateExists(HWND window) {
     WCHAR text[160];
     wsprintfW(text, u"There is no %d %s in %d.\nPlease choose a date that exists.", day,
               MonthNames[ChosenMonth], year);
-    MessageBoxW(window, text, u"Please answer..", MB_ICONERROR | MB_OK);
+    MessageBoxW(window, text, u"Birth date", MB_ICONERROR | MB_OK);
     return false;
 }
 

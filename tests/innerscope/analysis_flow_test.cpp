@@ -123,7 +123,7 @@ TEST_F(AnalysisFlowTest, ADateThatDoesNotExistIsRefused) {
         hl::QueueAnswer(IDOK);
         TapButton(0);
         EXPECT_EQ(LastBoxText(), c.text);
-        EXPECT_EQ(hl::Boxes().back().caption, u"Please answer..");
+        EXPECT_EQ(hl::Boxes().back().caption, u"Birth date");
         EXPECT_EQ(PopupPage, 0);
         EXPECT_EQ(PopupWindow, nullptr);
         EXPECT_EQ(CurrentPage, BirthDatePage);
