@@ -7,8 +7,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -183,6 +185,39 @@ TEST(ContentTest, CompatibilityPagesAreFramedAndSized) {
                     EXPECT_TRUE(Sized(text, 23, 643, 1, 1));
                 }
             }
+}
+
+// Above each pair's four passages a note gives the ratings they are written
+// for ("## Pisces with Scorpio: 9 / 9 / 7."); they must be the ones the
+// reading shows beside the pages.  The notes spell Aquarius as it is spelt.
+TEST(ContentTest, EveryPairsNoteCarriesTheTablesRatings) {
+    auto noted = [](int sign) { return sign == 9 ? std::string("Aquarius") : Narrow(SignWords[sign - 1]); };
+    int pairs = 0;
+    for (int iAm = 1; iAm <= 12; ++iAm) {
+        const std::string me = Narrow(SignWords[iAm - 1]);
+        std::ifstream file(std::string(LF_SKYLOOM_TEXTS) + "/Compatibility" + me + ".txt");
+        ASSERT_TRUE(file) << me;
+        for (std::string line; std::getline(file, line);) {
+            const std::string start = "## " + noted(iAm) + " with ";
+            if (line.rfind(start, 0) != 0) continue;
+            std::istringstream note(line.substr(start.size()));
+            std::string lover;
+            int ratings[3] = {};
+            char slash1 = 0, slash2 = 0;
+            std::getline(note, lover, ':');
+            note >> ratings[0] >> slash1 >> ratings[1] >> slash2 >> ratings[2];
+            SCOPED_TRACE(line);
+            ASSERT_TRUE(note && slash1 == '/' && slash2 == '/');
+            int loverSign = 0;
+            for (int s = 1; s <= 12; ++s)
+                if (noted(s) == lover) loverSign = s;
+            ASSERT_NE(loverSign, 0);
+            for (int aspect = 1; aspect <= 3; ++aspect)
+                EXPECT_EQ(ratings[aspect - 1], CompatibilityRating(aspect, iAm, loverSign)) << aspect;
+            ++pairs;
+        }
+    }
+    EXPECT_EQ(pairs, 144);
 }
 
 TEST(ContentTest, OnlyLeoAndScorpioShareAPassage) {
