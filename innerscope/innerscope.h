@@ -208,9 +208,12 @@ void DrawGroupArrows(HDC dc);
 int RowsPageTest(int x, int y);
 // A 32 x 28 arrow box at (left, top), both ends included.
 bool InBox(int x, int y, int left, int top);
-// The next and previous arrows of the two pages step the group within A..E
-// and repaint; false when the point is on neither.
-bool StepGroupByArrows(HWND window, int x, int y);
+// The buttons of the two pages: the next and previous arrows step the group
+// within A..E and repaint, the home button returns to the main menu; false
+// when the point is on no button that is drawn.  The pages test them before
+// their rows, whose last hit band reaches under the buttons' top rows in the
+// modes whose buttons stand at y 212.
+bool TapOnGroupButtons(HWND window, int x, int y);
 
 // Page 4 (questionpage.cpp).
 void PaintQuestionPage(HWND window, HDC dc);

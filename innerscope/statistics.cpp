@@ -51,20 +51,15 @@ void OpenTestOrResult(HWND window, int test) {
 }
 
 void OnStatisticsTap(HWND window, int x, int y) {
+    if (TapOnGroupButtons(window, x, y)) return;
     const int test = RowsPageTest(x, y);
     if (test > 0) {
         OpenTestOrResult(window, test);
         return;
     }
     if (test < 0) return;  // a row that group D does not have
-    if (StepGroupByArrows(window, x, y)) return;
     const int s = PageLayout.LandscapeShift;
-    if (x >= s + 199 && x <= s + 231 && y >= 13 && y <= 38) {
-        OpenPopup(ProfileSummaryPopup);
-    } else if (InBox(x, y, PageLayout.HomeX, PageLayout.HomeY)) {
-        CurrentGroup = 0;
-        ShowPage(window, MainMenuPage);
-    }
+    if (x >= s + 199 && x <= s + 231 && y >= 13 && y <= 38) OpenPopup(ProfileSummaryPopup);
 }
 
 void PaintProfileSummaryPopup(HWND popup, HDC dc) {

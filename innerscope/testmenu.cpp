@@ -138,11 +138,15 @@ bool InBox(int x, int y, int left, int top) {
     return x >= left && x <= left + 32 && y >= top && y <= top + 28;
 }
 
-bool StepGroupByArrows(HWND window, int x, int y) {
-    if (InBox(x, y, PageLayout.NextX, PageLayout.NextY)) {
-        if (CurrentGroup < GroupCount) ++CurrentGroup;
-    } else if (InBox(x, y, PageLayout.PrevX, PageLayout.PrevY)) {
-        if (CurrentGroup > 1) --CurrentGroup;
+bool TapOnGroupButtons(HWND window, int x, int y) {
+    if (CurrentGroup < GroupCount && InBox(x, y, PageLayout.NextX, PageLayout.NextY)) {
+        ++CurrentGroup;
+    } else if (CurrentGroup > 1 && InBox(x, y, PageLayout.PrevX, PageLayout.PrevY)) {
+        --CurrentGroup;
+    } else if (InBox(x, y, PageLayout.HomeX, PageLayout.HomeY)) {
+        CurrentGroup = 0;
+        ShowPage(window, MainMenuPage);
+        return true;
     } else {
         return false;
     }
@@ -170,17 +174,9 @@ void StartTest(HWND window, int test) {
 }
 
 void OnTestMenuTap(HWND window, int x, int y) {
+    if (TapOnGroupButtons(window, x, y)) return;
     const int test = RowsPageTest(x, y);
-    if (test > 0) {
-        StartTest(window, test);
-        return;
-    }
-    if (test < 0) return;  // a row that group D does not have
-    if (StepGroupByArrows(window, x, y)) return;
-    if (InBox(x, y, PageLayout.HomeX, PageLayout.HomeY)) {
-        CurrentGroup = 0;
-        ShowPage(window, MainMenuPage);
-    }
+    if (test > 0) StartTest(window, test);
 }
 
 }  // namespace innerscope

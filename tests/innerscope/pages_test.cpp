@@ -80,6 +80,39 @@ TEST_F(PagesTest, TheTestMenuStepsThroughTheGroupsAndStartsItsRows) {
     EXPECT_EQ(CurrentGroup, 1);
 }
 
+// Where the buttons stand at y 212, row 7's hit band reaches 2 pixels under
+// their tops: a tap there is the button's, and a button that is not drawn
+// leaves the row its tap.
+TEST_F(PagesTest, TheTopRowsOfTheButtonsAreTheButtons) {
+    for (const ScreenCase* screen : {&kMode5, &lftest::kMode6, &kMode2}) {
+        SCOPED_TRACE(screen->name);
+        Start(*screen);
+        SetProfileScore(1, 21, 20.0f);
+        for (int page : {TestMenuPage, StatisticsPage}) {
+            SCOPED_TRACE(page);
+            const int mode = page == StatisticsPage ? 1 : 0;
+            for (int d = 0; d < Device(2); ++d) {
+                ShowGroup(page, mode, 3);
+                hl::Tap(Device(PageLayout.NextX + 16), Device(PageLayout.NextY) + d);
+                EXPECT_EQ(CurrentPage, page) << d;
+                EXPECT_EQ(CurrentGroup, 4) << d;
+                ShowGroup(page, mode, 3);
+                hl::Tap(Device(PageLayout.PrevX + 16), Device(PageLayout.PrevY) + d);
+                EXPECT_EQ(CurrentPage, page) << d;
+                EXPECT_EQ(CurrentGroup, 2) << d;
+                ShowGroup(page, mode, 3);
+                hl::Tap(Device(PageLayout.HomeX + 16), Device(PageLayout.HomeY) + d);
+                EXPECT_EQ(CurrentPage, MainMenuPage) << d;
+            }
+            // Group E draws no next arrow: its last row keeps the spot.
+            ShowGroup(page, mode, 5);
+            TapAt(PageLayout.NextX + 16, PageLayout.NextY);
+            EXPECT_EQ(CurrentPage, QuestionPage);
+            EXPECT_EQ(CurrentTest, 32);
+        }
+    }
+}
+
 TEST_F(PagesTest, TheLongestRowTextsStayOnTheirLines) {
     for (const ScreenCase* screen : {&kMode1, &kMode3}) {
         SCOPED_TRACE(screen->name);
