@@ -485,30 +485,15 @@ TEST(ContentTest, FamousPeopleAreBornUnderTheirSign) {
     }
 }
 
-// Each sign names 30 to 36 people, except where the references the lists
-// are taken from (Debian's calendar files, each source noted beside its
-// entry) hold no more correctly dated people born under the sign.  Leo names
-// all 28 of them: the files' other lines between 23 July and 22 August are
-// deaths and events, or are dated wrongly or not at all (Beatrix Potter
-// under 6 July, born 28 July; Mae West under 1892, born 1893; Guillaume Dufay,
-// "date uncertain"; the holidays of Barbosa's, a king's and a queen's
-// birthday, with no year), or name no person (Winnie-the-Pooh).
+// Each sign names 30 to 36 people.
 TEST(ContentTest, EachSignNamesThirtyToThirtySixFamousPeople) {
-    struct Short {
-        int sign;
-        size_t people;
-    };
-    static constexpr Short AllTheReferencesHold[] = {{2, 28}};  // Leo
     for (int sign = 1; sign <= 12; ++sign) {
         SCOPED_TRACE(Narrow(SignWords[sign - 1]));
         const Text text = Profile(sign, 10);
         const std::vector<Text> blocks = Paragraphs(text);
         ASSERT_EQ(blocks.size(), 4u);
         const size_t people = Lines(blocks[1]).size() + Lines(blocks[3]).size();
-        size_t least = 30;
-        for (const Short& s : AllTheReferencesHold)
-            if (s.sign == sign) least = s.people;
-        EXPECT_GE(people, least);
+        EXPECT_GE(people, 30u);
         EXPECT_LE(people, 36u);
     }
 }
