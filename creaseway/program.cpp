@@ -90,7 +90,6 @@ const ShellParameters Parameters = {
     .popupCount = int(sizeof Popups / sizeof Popups[0]),
     .popupOkId = IdButton1,
     .popupShellCalls = true,
-    .placePopup = nullptr,
     .panelSmall = {436, 426, 428, 424},
     .panelLarge = {319, 427, 429, 425},
     .panelWideInLandscape = false,
