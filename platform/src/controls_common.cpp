@@ -10,6 +10,9 @@ namespace {
 
 struct FontCache {
     HFONT font[2] = {nullptr, nullptr};
+    // The widths measured so far: Latin-1 in a table (the width plus one,
+    // 0 while not yet measured), the other characters in a map.
+    int latin[2][256] = {};
     std::unordered_map<char16_t, int> widths[2];
 };
 FontCache& Fonts() {
@@ -70,16 +73,24 @@ void ResetThemeCaches() {
 }
 
 int CharWidth(bool bold, char16_t ch) {
-    auto& widths = Fonts().widths[bold ? 1 : 0];
-    auto it = widths.find(ch);
-    if (it != widths.end()) return it->second;
+    FontCache& cache = Fonts();
+    int* latin = ch < 256 ? &cache.latin[bold ? 1 : 0][ch] : nullptr;
+    if (latin && *latin) return *latin - 1;
+    auto& widths = cache.widths[bold ? 1 : 0];
+    if (!latin) {
+        auto it = widths.find(ch);
+        if (it != widths.end()) return it->second;
+    }
     HDC dc = CreateCompatibleDC(nullptr);
     HGDIOBJ old = SelectObject(dc, ControlFont(bold));
     SIZE size{0, 0};
     GetTextExtentPoint32W(dc, &ch, 1, &size);
     SelectObject(dc, old);
     DeleteDC(dc);
-    widths[ch] = int(size.cx);
+    if (latin)
+        *latin = int(size.cx) + 1;
+    else
+        widths[ch] = int(size.cx);
     return int(size.cx);
 }
 

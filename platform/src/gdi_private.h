@@ -49,6 +49,9 @@ struct Glyph {
     bool missing = false;  // drawn as a hollow box
     int advance = 0;
     std::vector<Run> runs;
+    // The smallest box around the runs, as the runs count (empty: no runs).
+    int16_t left = 0, top = 0, right = 0, bottom = 0;
+    void Bound();
 };
 
 struct FontFace {
@@ -65,7 +68,10 @@ struct FontFace {
 
     const Glyph& Get(char16_t ch) {
         Glyph& g = ch < 256 ? latin_[ch] : other_[ch];
-        if (!g.loaded) Load(ch, g);
+        if (!g.loaded) {
+            Load(ch, g);
+            g.Bound();
+        }
         return g;
     }
     int Advance(char16_t ch) { return Get(ch).advance; }

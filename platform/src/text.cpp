@@ -8,7 +8,33 @@
 
 namespace lf {
 
+void Glyph::Bound() {
+    if (runs.empty()) return;
+    left = runs[0].x0, right = runs[0].x1, top = runs[0].y, bottom = int16_t(runs[0].y + 1);
+    for (const Run& r : runs) {
+        left = std::min(left, r.x0);
+        right = std::max(right, r.x1);
+        top = std::min(top, r.y);
+        bottom = std::max(bottom, int16_t(r.y + 1));
+    }
+}
+
 void DrawGlyph(Canvas& canvas, const Glyph& g, FontFace&, int x, int baseline, uint32_t pixel) {
+    if (g.runs.empty()) return;
+    // A glyph wholly inside one clip rectangle goes straight onto the
+    // surface, as the clipped fills would put it: the rectangles do not
+    // overlap, so no other one holds a pixel of it.
+    const int sx = x + canvas.ox, sy = baseline + canvas.oy;
+    for (const RECT& c : canvas.clip) {
+        if (sx + g.left < c.left || sx + g.right > c.right || sy + g.top < c.top ||
+            sy + g.bottom > c.bottom)
+            continue;
+        for (const Glyph::Run& r : g.runs) {
+            uint32_t* p = canvas.surface->Row(sy + r.y) + (sx + r.x0);
+            for (int n = r.x1 - r.x0; n > 0; --n) *p++ = pixel;
+        }
+        return;
+    }
     for (const Glyph::Run& r : g.runs)
         canvas.Fill(x + r.x0, baseline + r.y, x + r.x1, baseline + r.y + 1, pixel);
 }
