@@ -1,5 +1,6 @@
 // Process-wide state of the layer: configuration, the host, the screen,
 // time, the pseudo-random generator, and the wide-string helpers.
+#include <algorithm>
 #include <cstdarg>
 #include <cstring>
 
@@ -14,7 +15,29 @@ Surface g_screen;
 uint32_t g_randState = 1;
 }  // namespace
 
-Surface& Screen() { return g_screen; }
+PendingErase& WaitingErase() {
+    static PendingErase erase;
+    return erase;
+}
+
+void FinishErase() {
+    PendingErase& e = WaitingErase();
+    if (!e.pending) return;
+    e.pending = false;
+    for (const RECT& r : e.rects) {
+        const size_t n = size_t(r.right - r.left);
+        uint32_t* first = g_screen.Row(r.top) + r.left;
+        std::fill_n(first, n, e.pixel);
+        for (int y = r.top + 1; y < r.bottom; ++y) std::memcpy(g_screen.Row(y) + r.left, first, n * 4);
+    }
+}
+
+SIZE ScreenSize() { return SIZE{g_screen.width, g_screen.height}; }
+
+Surface& Screen() {
+    FinishErase();
+    return g_screen;
+}
 int ScreenDpiX() { return g_config.dpiX; }
 int ScreenDpiY() { return g_config.dpiY; }
 Host* CurrentHost() { return g_host; }
@@ -28,6 +51,7 @@ void ResetPlatform(const PlatformConfig& config, Host* host) {
     g_config = config;
     g_host = host;
     g_randState = 1;
+    WaitingErase().pending = false;
     g_screen.Resize(config.width, config.height, PixelFromColor(kDesktopColor));
     ResetInstance();
     ResetWindows();

@@ -565,6 +565,7 @@ HDC NewWindowDc(HWND hwnd, POINT origin, const Region& clip, bool fromBeginPaint
 }
 
 void FreeWindowDc(HDC h) {
+    if (WaitingErase().pending && WaitingErase().dc == h) FinishErase();
     GdiDc* dc = Dc(h);
     if (dc && dc->dcType == DcObject::WindowDc) FreeDc(h, dc);
 }
@@ -727,9 +728,72 @@ BOOL TransparentImage(HDC dst, LONG x, LONG y, LONG width, LONG height, HANDLE s
 // Shapes
 // ---------------------------------------------------------------------------
 
+namespace lf {
+namespace {
+
+bool SameRects(const std::vector<RECT>& a, const std::vector<RECT>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (a[i].left != b[i].left || a[i].top != b[i].top || a[i].right != b[i].right ||
+            a[i].bottom != b[i].bottom)
+            return false;
+    return true;
+}
+
+// A fill of the whole of `logical` through this DC is about to be drawn:
+// when it writes every pixel of the waiting erase (the same DC, clip and
+// origin, and a rectangle around all of the erase), the erase is dropped.
+void DropCoveredErase(HDC h, const GdiDc* d, const RECT& logical) {
+    PendingErase& e = WaitingErase();
+    if (!e.pending || e.dc != h || d->origin.x != e.origin.x || d->origin.y != e.origin.y ||
+        !SameRects(d->clip.rects, e.clip))
+        return;
+    const RECT r{logical.left + d->origin.x, logical.top + d->origin.y, logical.right + d->origin.x,
+                 logical.bottom + d->origin.y};
+    if (r.left <= e.bounds.left && r.top <= e.bounds.top && r.right >= e.bounds.right &&
+        r.bottom >= e.bounds.bottom)
+        e.pending = false;
+}
+
+}  // namespace
+
+void EraseBackground(HDC dc, const RECT& rect, HBRUSH brush) {
+    GdiDc* d = Dc(dc);
+    BrushObject* b = ObjAs<BrushObject>(brush, GdiObject::Brush);
+    if (!d || !b) return;
+    if (d->dcType != DcObject::WindowDc || !d->fromBeginPaint || b->hollow) {
+        FillRect(dc, &rect, brush);
+        return;
+    }
+    Canvas cv;
+    if (!MakeCanvas(d, cv, true)) return;  // an erase still waiting is done here
+    PendingErase& e = WaitingErase();
+    e.rects.clear();
+    const RECT want{rect.left + cv.ox, rect.top + cv.oy, rect.right + cv.ox, rect.bottom + cv.oy};
+    for (const RECT& c : cv.clip) {
+        const RECT i = RectIntersect(want, c);
+        if (RectEmpty(i)) continue;
+        if (e.rects.empty()) e.bounds = i;
+        e.bounds = RECT{std::min(e.bounds.left, i.left), std::min(e.bounds.top, i.top),
+                        std::max(e.bounds.right, i.right), std::max(e.bounds.bottom, i.bottom)};
+        e.rects.push_back(i);
+    }
+    if (e.rects.empty()) return;
+    e.pending = true;
+    e.dc = dc;
+    e.origin = d->origin;
+    e.clip = d->clip.rects;
+    e.pixel = PixelFromColor(b->color);
+}
+
+}  // namespace lf
+
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom) {
     GdiDc* d = Dc(dc);
     if (!d) return FALSE;
+    // Every pixel of the rectangle is written when the brush is solid.
+    if (right > left && bottom > top && !BrushOf(d)->hollow)
+        DropCoveredErase(dc, d, RECT{left, top, right, bottom});
     Canvas cv;
     if (right <= left || bottom <= top || !MakeCanvas(d, cv, true)) return TRUE;
     PenObject* pen = PenOf(d);
@@ -755,6 +819,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush) {
     GdiDc* d = Dc(dc);
     BrushObject* b = ObjAs<BrushObject>(brush, GdiObject::Brush);
     if (!d || !rect || !b) return 0;
+    if (!b->hollow) DropCoveredErase(dc, d, *rect);
     Canvas cv;
     if (!b->hollow && MakeCanvas(d, cv, true))
         cv.Fill(rect->left, rect->top, rect->right, rect->bottom, PixelFromColor(b->color));

@@ -226,6 +226,11 @@ struct DcObject : GdiObject {
 HDC NewWindowDc(HWND hwnd, POINT origin, const Region& clip, bool fromBeginPaint);
 // Frees a DC created by NewWindowDc (deselecting its objects).
 void FreeWindowDc(HDC dc);
+// WM_ERASEBKGND's fill of a window: within BeginPaint and with a solid
+// brush it waits, and a paint that begins by filling all of it through the
+// same DC and clip saves it (the pixels come out the same); anything else
+// that reaches the screen, or EndPaint, does it first.
+void EraseBackground(HDC dc, const RECT& rect, HBRUSH brush);
 DcObject* GetDc(HDC dc);
 // Fills a region of the screen (screen coordinates) with a colour.
 void FillScreenRegion(const Region& region, COLORREF color);
@@ -233,7 +238,26 @@ void FillScreenRegion(const Region& region, COLORREF color);
 // ---------------------------------------------------------------------------
 // The screen and the core's process-wide state
 // ---------------------------------------------------------------------------
+// The screen.  An erase that BeginPaint asked for may still be waiting
+// (see EraseBackground): Screen() does it first, so that whatever reads or
+// draws the screen finds it done.
 Surface& Screen();
+// The erase that waits on the screen, if any: its pixels, and the DC, clip
+// and origin of the paint that asked for it.
+struct PendingErase {
+    bool pending = false;
+    HDC dc = nullptr;
+    POINT origin{0, 0};
+    std::vector<RECT> clip;   // the DC's clip when the erase was asked for
+    std::vector<RECT> rects;  // what it fills, in screen pixels
+    RECT bounds{0, 0, 0, 0};
+    uint32_t pixel = 0;
+};
+PendingErase& WaitingErase();
+// The screen's size, which a waiting erase does not change.
+SIZE ScreenSize();
+// Does the waiting erase now (nothing when none waits).
+void FinishErase();
 int ScreenDpiX();
 int ScreenDpiY();
 

@@ -116,7 +116,7 @@ RECT ScreenRect(const Window* w) {
     return r;
 }
 
-RECT ScreenBounds() { return RECT{0, 0, Screen().width, Screen().height}; }
+RECT ScreenBounds() { return RECT{0, 0, ScreenSize().cx, ScreenSize().cy}; }
 
 // The part of the screen where this window's own pixels show: its rectangle
 // within its ancestors', minus top-level windows above it, minus siblings
@@ -711,7 +711,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
             HBRUSH brush = w->cls ? w->cls->background : nullptr;
             if (!brush) return 0;
             RECT rc{0, 0, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top};
-            FillRect(HDC(wParam), &rc, brush);
+            EraseBackground(HDC(wParam), rc, brush);
             return 1;
         }
         case WM_PAINT: {
@@ -1202,8 +1202,8 @@ int ReleaseDC(HWND, HDC dc) {
 // ---------------------------------------------------------------------------
 int GetSystemMetrics(int index) {
     switch (index) {
-        case SM_CXSCREEN: return Screen().width;
-        case SM_CYSCREEN: return Screen().height;
+        case SM_CXSCREEN: return ScreenSize().cx;
+        case SM_CYSCREEN: return ScreenSize().cy;
         case SM_CXVSCROLL: return int(13.0 * ScreenDpiX() / 96.0);
         case SM_CYCAPTION: return int(24.0 * ScreenDpiY() / 96.0);
         default: return 0;
@@ -1214,8 +1214,8 @@ int GetDeviceCaps(HDC, int index) {
     switch (index) {
         case LOGPIXELSX: return ScreenDpiX();
         case LOGPIXELSY: return ScreenDpiY();
-        case HORZRES: return Screen().width;
-        case VERTRES: return Screen().height;
+        case HORZRES: return ScreenSize().cx;
+        case VERTRES: return ScreenSize().cy;
         case BITSPIXEL: return 32;
         default: return 0;
     }

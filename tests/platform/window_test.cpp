@@ -2,6 +2,7 @@
 // stale handles, rotation, and the layer's small process services.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,94 @@ TEST_F(WindowTest, BeginPaintErasesOnceValidatesAndNests) {
     EndPaint(main, &inner);
     EndPaint(main, &outer);
     EXPECT_FALSE(lf::QueueBusy());
+}
+
+// The erase of BeginPaint may wait for the paint and be saved when the paint
+// covers it; the screen must come out as if the erase had been done first.
+TEST_F(WindowTest, APaintAfterAnEraseShowsWhatAnEraseDoneFirstWouldShow) {
+    constexpr uint32_t White = 0xFFFFFF, Blue = 0x0000FF, Black = 0x000000;
+    struct Point {
+        int x, y;
+        uint32_t colour;
+    };
+    struct Case {
+        const char* paint;
+        std::function<void(HWND, HDC)> draw;
+        std::vector<Point> expected;
+    };
+    auto fill = [](HDC dc, RECT r) {
+        HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+        FillRect(dc, &r, blue);
+        DeleteObject(blue);
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](HWND, HDC) {}, {{10, 10, White}, {239, 319, White}}},
+        {"a fill of it all", [&](HWND, HDC dc) { fill(dc, {0, 0, 240, 320}); }, {{10, 10, Blue}, {239, 319, Blue}}},
+        {"a fill of half", [&](HWND, HDC dc) { fill(dc, {0, 0, 120, 320}); }, {{10, 10, Blue}, {200, 10, White}}},
+        {"a clipped fill of it all",
+         [&](HWND, HDC dc) {
+             IntersectClipRect(dc, 0, 0, 50, 50);
+             fill(dc, {0, 0, 240, 320});
+         },
+         {{10, 10, Blue}, {100, 100, White}}},
+        {"a pixel", [](HWND, HDC dc) { SetPixel(dc, 200, 10, RGB(0, 0, 0)); }, {{200, 10, Black}, {10, 10, White}}},
+        {"a pixel, then a fill of it all",
+         [&](HWND, HDC dc) {
+             SetPixel(dc, 200, 10, RGB(0, 0, 0));
+             fill(dc, {0, 0, 240, 320});
+         },
+         {{200, 10, Blue}, {10, 10, Blue}}},
+        {"a rectangle of it all with a solid brush",
+         [](HWND, HDC dc) {
+             SelectObject(dc, GetStockObject(BLACK_BRUSH));
+             Rectangle(dc, 0, 0, 240, 320);
+         },
+         {{0, 0, Black}, {100, 100, Black}}},
+        {"a hollow rectangle of it all",
+         [](HWND, HDC dc) {
+             SelectObject(dc, GetStockObject(NULL_BRUSH));
+             Rectangle(dc, 0, 0, 240, 320);
+         },
+         {{0, 0, Black}, {100, 100, White}}},
+        {"a copy of the window read back, then a fill of it all",
+         [&](HWND, HDC dc) {
+             HDC memory = CreateCompatibleDC(dc);
+             HBITMAP bitmap = CreateCompatibleBitmap(dc, 240, 320);
+             HGDIOBJ previous = SelectObject(memory, bitmap);
+             BitBlt(memory, 0, 0, 240, 320, dc, 0, 0, SRCCOPY);
+             fill(dc, {0, 0, 240, 320});
+             BitBlt(dc, 0, 0, 120, 320, memory, 0, 0, SRCCOPY);
+             SelectObject(memory, previous);
+             DeleteObject(bitmap);
+             DeleteDC(memory);
+         },
+         {{10, 10, White}, {200, 10, Blue}}},
+        {"a fill of it all through another DC",
+         [&](HWND main, HDC) {
+             HDC other = GetDC(main);
+             fill(other, {0, 0, 240, 320});
+             ReleaseDC(main, other);
+         },
+         {{10, 10, Blue}, {239, 319, Blue}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.paint);
+        Start(240, 320, 96);
+        HWND main = Top(u"main", 0, 0, 240, 320);
+        Pump();
+        HDC dc = GetDC(main);
+        RECT all{0, 0, 240, 320};
+        HBRUSH green = CreateSolidBrush(RGB(0, 255, 0));
+        FillRect(dc, &all, green);
+        ReleaseDC(main, dc);
+        DeleteObject(green);
+        InvalidateRect(main, nullptr, TRUE);
+        PAINTSTRUCT ps;
+        dc = BeginPaint(main, &ps);
+        c.draw(main, dc);
+        EndPaint(main, &ps);
+        for (const Point& p : c.expected) EXPECT_EQ(Pixel(p.x, p.y), p.colour) << p.x << ", " << p.y;
+    }
 }
 
 TEST_F(WindowTest, UpdateWindowPaintsAtOnceAndMoveToSameRectangleDoesNothing) {
