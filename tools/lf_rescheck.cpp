@@ -1,20 +1,19 @@
-// lf_rescheck --name DELIVERABLE [--absent FILE] [--stamp FILE]
+// lf_rescheck --name PROGRAM [--absent FILE] [--stamp FILE]
 //             --bitmaps DIR... --sources DIR...
 //
-// Checks a deliverable's code against its bitmaps before they are embedded.
-// It scans the C++ sources under the source directories for drawing calls
-// whose identifier is a literal and fails when that bitmap has no SVG, or
-// when a literal size the call states does not fit the SVG's size:
-//   DrawBitmap, DrawTransparentBitmap, DrawBitmapUnscaled (dc, id, w, h, ...)
-//   and StretchBitmap (dc, id, sw, sh, ...) draw the whole bitmap: w x h must
-//   be its size;
-//   StretchBitmapPart (dc, id, sw, sh, sx, sy, ...) reads a source rectangle:
-//   it must lie inside the bitmap;
-//   DrawBitmapPart (dc, id, w, h, ...) reads a part whose source point the kit
-//   doubles in the large modes: w x h must fit inside the bitmap;
-//   LoadBitmapW (..., MAKEINTRESOURCEW(id)): the bitmap must exist.
+// Checks a program's code against its bitmaps before they are embedded.  It
+// scans the C++ sources under the source directories for every form that
+// names a bitmap with its size (the call forms and the table forms below)
+// and fails when a literal identifier has no SVG, or when a literal size
+// does not fit the SVG's size.  A size is "whole" (w x h must be the
+// bitmap's size), "inside" (w x h must fit inside it) or a source rectangle
+// (w x h at (sx, sy) must lie inside it).  LoadBitmapW (..., MAKEINTRESOURCEW(id))
+// only needs the bitmap to exist.  A form that draws a small bitmap and a
+// large one twice its size checks both; a few program pictures take their
+// size from the form itself (DrawBox's 32 x 28 and 64 x 56, for one).
 // Arguments that are not plain integer literals are not checked.  Comments
-// and string literals are ignored.
+// and string literals are ignored.  A new function that takes a bitmap
+// identifier and a size belongs in kCalls, a table of them in kTables.
 //
 // The optional exception file lists, one a line (`#` starts a comment):
 //   ID         a bitmap the code asks for that is deliberately absent;
@@ -142,17 +141,100 @@ bool Arguments(const std::string& code, size_t open, std::vector<std::string>& a
     return false;
 }
 
-enum class Rule { Whole, SourceRect, Part, LoadOnly };
+enum class Rule { Whole, SourceRect, Inside, LoadOnly };
+
+// A size the form states: argument `arg` times `times`, or, with arg < 0,
+// the number `times` itself.
+struct Size {
+    int arg;
+    int times;
+};
+constexpr Size Arg(int arg, int times = 1) { return {arg, times}; }
+constexpr Size Fixed(int value) { return {-1, value}; }
+
+// One bitmap a form names: the identifier in argument `idArg` plus
+// `idOffset`, its width and height, and for a source rectangle the
+// arguments of its corner.
+struct Use {
+    Rule rule;
+    int idArg;
+    int idOffset;
+    Size width, height;
+    int sourceXArg = -1, sourceYArg = -1;
+};
+
+// The plain forms: the kit's (dc, id, w, h, ...) calls and the programs'
+// own helpers of that shape.
+constexpr Use WholeAt1{Rule::Whole, 1, 0, Arg(2), Arg(3)};
+// (dc, small, large, w, h, ...): the small one w x h, the large one twice that.
+constexpr Use PairSmall{Rule::Whole, 1, 0, Arg(3), Arg(4)};
+constexpr Use PairLarge{Rule::Whole, 2, 0, Arg(3, 2), Arg(4, 2)};
 
 struct Call {
     const char* name;
-    Rule rule;
+    std::vector<Use> uses;
 };
 const Call kCalls[] = {
-    {"DrawBitmap", Rule::Whole},           {"DrawTransparentBitmap", Rule::Whole},
-    {"DrawBitmapUnscaled", Rule::Whole},   {"StretchBitmap", Rule::Whole},
-    {"StretchBitmapPart", Rule::SourceRect}, {"DrawBitmapPart", Rule::Part},
-    {"LoadBitmapW", Rule::LoadOnly},
+    // The shell's kit.
+    {"DrawBitmap", {WholeAt1}},
+    {"DrawTransparentBitmap", {WholeAt1}},
+    {"DrawKeyed", {WholeAt1}},
+    {"StretchBitmap", {WholeAt1}},
+    {"TileColumn", {WholeAt1}},
+    {"StretchBitmapPart", {{Rule::SourceRect, 1, 0, Arg(2), Arg(3), 4, 5}}},
+    {"DrawKeyedPair", {PairSmall, PairLarge}},
+    {"LoadBitmapW", {{Rule::LoadOnly, 1, 0, Fixed(0), Fixed(0)}}},
+    // Innerscope.
+    {"DrawBox", {{Rule::Whole, 1, 0, Fixed(32), Fixed(28)}, {Rule::Whole, 2, 0, Fixed(64), Fixed(56)}}},
+    {"DrawArrow", {{Rule::Whole, 1, 0, Fixed(32), Fixed(28)}, {Rule::Whole, 1, 1, Fixed(64), Fixed(56)}}},
+    {"DrawMark", {{Rule::Whole, 1, 0, Fixed(44), Fixed(16)}, {Rule::Whole, 2, 0, Fixed(88), Fixed(32)}}},
+    {"DrawRowsPaper",
+     {{Rule::Whole, 1, 0, Fixed(240), Fixed(10)}, {Rule::Whole, 1, 1, Fixed(480), Fixed(20)},
+      {Rule::Whole, 1, 2, Fixed(240), Fixed(30)}, {Rule::Whole, 1, 3, Fixed(480), Fixed(60)}}},
+    {"DrawRowsTitle", {{Rule::Whole, 1, 0, Arg(2), Fixed(17)}, {Rule::Whole, 1, 1, Arg(2, 2), Fixed(34)}}},
+    {"DrawTiledBackground", {{Rule::Whole, 1, 0, Fixed(64), Fixed(64)}}},
+    // Creaseway.
+    {"StretchAtScale", {WholeAt1}},
+    // Skyloom.
+    {"DrawChooserGrid", {{Rule::Whole, 1, 0, Fixed(240), Fixed(83)}, {Rule::Whole, 2, 0, Fixed(480), Fixed(166)}}},
+    // Fatewick: the source point of DrawBitmapPart is doubled in the large
+    // modes, so only its size is checked.
+    {"DrawBitmapUnscaled", {WholeAt1}},
+    {"CopyBitmapPart", {{Rule::SourceRect, 1, 0, Arg(2), Arg(3), 4, 5}}},
+    {"DrawBitmapPart", {{Rule::Inside, 1, 0, Arg(2), Arg(3)}}},
+};
+
+// Tables that name bitmaps with their sizes, by the type of their rows
+// (`Type name = {...}`, `Type name{...}` or `Type name[N] = {{...}, ...}`),
+// and the shell parameters' bitmap fields (`.field = ...`), whose sizes the
+// shell fixes.
+struct Table {
+    const char* name;
+    bool field;  // a designated initializer of the shell parameters
+    std::vector<Use> uses;
+};
+const Table kTables[] = {
+    {"ModeBitmap", false, {{Rule::Whole, 0, 0, Arg(2), Arg(3)}, {Rule::Whole, 1, 0, Arg(2, 2), Arg(3, 2)}}},
+    {"Overlay", false, {{Rule::Whole, 0, 0, Arg(1), Arg(2)}}},
+    // Innerscope's paint objects: a strip of six frames 84 high.
+    {"PaintObject", false, {{Rule::Whole, 0, 0, Arg(1, 6), Fixed(84)}}},
+    // Creaseway's answer pictures: 220 high.
+    {"AnswerPicture", false, {{Rule::Whole, 0, 0, Arg(1), Fixed(220)}}},
+    {"panelSmall", true,
+     {{Rule::Whole, 0, 0, Fixed(240), Fixed(26)}, {Rule::Whole, 1, 0, Fixed(4), Fixed(30)},
+      {Rule::Whole, 2, 0, Fixed(4), Fixed(30)}, {Rule::Whole, 3, 0, Fixed(240), Fixed(4)}}},
+    {"panelLarge", true,
+     {{Rule::Whole, 0, 0, Fixed(480), Fixed(52)}, {Rule::Whole, 1, 0, Fixed(8), Fixed(60)},
+      {Rule::Whole, 2, 0, Fixed(8), Fixed(60)}, {Rule::Whole, 3, 0, Fixed(480), Fixed(8)}}},
+    {"tabCorners", true,
+     {{Rule::Whole, 0, 0, Fixed(4), Fixed(30)}, {Rule::Whole, 1, 0, Fixed(4), Fixed(30)},
+      {Rule::Whole, 2, 0, Fixed(8), Fixed(60)}, {Rule::Whole, 3, 0, Fixed(8), Fixed(60)}}},
+    {"iconPairSmall", true, {{Rule::Whole, 0, 0, Fixed(50), Fixed(29)}}},
+    {"iconPairLarge", true, {{Rule::Whole, 0, 0, Fixed(100), Fixed(58)}}},
+    {"arrowSmall", true, {{Rule::Whole, 0, 0, Fixed(28), Fixed(14)}}},
+    {"arrowLarge", true, {{Rule::Whole, 0, 0, Fixed(56), Fixed(28)}}},
+    {"backSmall", true, {{Rule::Whole, 0, 0, Fixed(32), Fixed(28)}}},
+    {"backLarge", true, {{Rule::Whole, 0, 0, Fixed(64), Fixed(56)}}},
 };
 
 struct Checker {
@@ -181,54 +263,154 @@ struct Checker {
         if (absent.count(id)) return nullptr;
         Error(where, std::string(call) + " asks for bitmap " + std::to_string(id) + ", but " + name +
                          " has no such bitmap (add its SVG, or list the id in " +
-                         (absentPath.empty() ? std::string("the deliverable's absent.txt") : absentPath) +
+                         (absentPath.empty() ? std::string("the program's absent.txt") : absentPath) +
                          " if it is left out on purpose)");
         return nullptr;
     }
 
-    void CheckCall(const std::string& where, const Call& call, const std::vector<std::string>& args) {
-        if (call.rule == Rule::LoadOnly) {
-            if (args.size() != 2) return;
-            std::string a = Trim(args[1]);
-            const std::string macro = "MAKEINTRESOURCEW";
-            if (a.compare(0, macro.size(), macro) != 0) return;
+    // The size a use states: a literal argument times its factor, a fixed
+    // number, or nothing (not a literal).
+    static std::optional<long> SizeOf(const Size& size, const std::vector<std::string>& args) {
+        if (size.arg < 0) return size.times;
+        if (size.arg >= int(args.size())) return std::nullopt;
+        auto v = Literal(args[size.arg]);
+        if (!v) return std::nullopt;
+        return *v * size.times;
+    }
+
+    // The identifier of a use: a literal, or MAKEINTRESOURCEW(literal).
+    static std::optional<long> IdOf(const std::string& arg) {
+        std::string a = Trim(arg);
+        const std::string macro = "MAKEINTRESOURCEW";
+        if (a.compare(0, macro.size(), macro) == 0) {
             std::string rest = Trim(a.substr(macro.size()));
-            if (rest.size() < 2 || rest.front() != '(' || rest.back() != ')') return;
-            auto id = Literal(rest.substr(1, rest.size() - 2));
-            if (id) Find(where, call.name, int(*id));
-            return;
+            if (rest.size() < 2 || rest.front() != '(' || rest.back() != ')') return std::nullopt;
+            a = rest.substr(1, rest.size() - 2);
         }
-        if (args.size() < 4) return;
-        auto id = Literal(args[1]);
-        if (!id) return;
-        const Bitmap* b = Find(where, call.name, int(*id));
-        if (!b) return;
-        auto w = Literal(args[2]), h = Literal(args[3]);
-        if (w && h && allowedSizes.count({int(*id), {*w, *h}})) return;
+        return Literal(a);
+    }
+
+    void Check(const std::string& where, const char* form, const Use& use,
+               const std::vector<std::string>& args) {
+        if (use.idArg >= int(args.size())) return;
+        auto literal = IdOf(args[use.idArg]);
+        if (!literal) return;
+        const long id = *literal + use.idOffset;
+        const Bitmap* b = Find(where, form, int(id));
+        if (!b || use.rule == Rule::LoadOnly) return;
+        auto w = SizeOf(use.width, args), h = SizeOf(use.height, args);
+        if (w && h && allowedSizes.count({int(id), {*w, *h}})) return;
         std::string svg = fs::path(b->path).filename().string();
         std::string actual = std::to_string(b->width) + "x" + std::to_string(b->height);
-        switch (call.rule) {
+        switch (use.rule) {
             case Rule::Whole:
                 if ((w && *w != b->width) || (h && *h != b->height))
-                    Error(where, std::string(call.name) + " states bitmap " + std::to_string(*id) + " as " + Stated(w, h) + ", but " + svg + " is " + actual);
+                    Error(where, std::string(form) + " states bitmap " + std::to_string(id) + " as " +
+                                     Stated(w, h) + ", but " + svg + " is " + actual);
                 break;
             case Rule::SourceRect: {
-                auto sx = args.size() > 4 ? Literal(args[4]) : std::nullopt;
-                auto sy = args.size() > 5 ? Literal(args[5]) : std::nullopt;
+                auto sx = use.sourceXArg < int(args.size()) ? Literal(args[use.sourceXArg]) : std::nullopt;
+                auto sy = use.sourceYArg < int(args.size()) ? Literal(args[use.sourceYArg]) : std::nullopt;
                 long x0 = sx.value_or(0), y0 = sy.value_or(0);
                 if ((w && x0 + *w > b->width) || (h && y0 + *h > b->height))
-                    Error(where, std::string(call.name) + " reads " + Stated(w, h) + " at (" + std::to_string(x0) + ", " +
-                                     std::to_string(y0) + ") of bitmap " + std::to_string(*id) + ", but " + svg +
-                                     " is " + actual);
+                    Error(where, std::string(form) + " reads " + Stated(w, h) + " at (" + std::to_string(x0) +
+                                     ", " + std::to_string(y0) + ") of bitmap " + std::to_string(id) +
+                                     ", but " + svg + " is " + actual);
                 break;
             }
-            case Rule::Part:
+            case Rule::Inside:
                 if ((w && *w > b->width) || (h && *h > b->height))
-                    Error(where, std::string(call.name) + " reads " + Stated(w, h) + " of bitmap " + std::to_string(*id) + ", but " +
-                                     svg + " is only " + actual);
+                    Error(where, std::string(form) + " reads " + Stated(w, h) + " of bitmap " +
+                                     std::to_string(id) + ", but " + svg + " is only " + actual);
                 break;
             case Rule::LoadOnly:
                 break;
+        }
+    }
+
+    static bool IsIdent(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+    // The places where `word` stands as a whole identifier in `code`.
+    static std::vector<size_t> Occurrences(const std::string& code, const std::string& word) {
+        std::vector<size_t> found;
+        for (size_t at = code.find(word); at != std::string::npos; at = code.find(word, at + 1)) {
+            if (at > 0 && IsIdent(code[at - 1])) continue;
+            if (at + word.size() < code.size() && IsIdent(code[at + word.size()])) continue;
+            found.push_back(at);
+        }
+        return found;
+    }
+
+    static size_t SkipSpace(const std::string& code, size_t p) {
+        while (p < code.size() && std::isspace(static_cast<unsigned char>(code[p]))) ++p;
+        return p;
+    }
+
+    static int LineOf(const std::string& code, size_t at) {
+        return 1 + int(std::count(code.begin(), code.begin() + long(at), '\n'));
+    }
+
+    void ScanCalls(const std::string& file, const std::string& code) {
+        for (const Call& call : kCalls) {
+            for (size_t at : Occurrences(code, call.name)) {
+                size_t p = SkipSpace(code, at + std::string(call.name).size());
+                if (p >= code.size() || code[p] != '(') continue;
+                std::vector<std::string> args;
+                if (!Arguments(code, p, args)) continue;
+                const std::string where = file + ":" + std::to_string(LineOf(code, at));
+                for (const Use& use : call.uses) Check(where, call.name, use, args);
+            }
+        }
+    }
+
+    // The rows of a table: `{a, b}` is one row, `{{a, b}, {c, d}}` several;
+    // a field's plain value (`.field = 406`) is a row of one.
+    void ScanTables(const std::string& file, const std::string& code) {
+        for (const Table& table : kTables) {
+            for (size_t at : Occurrences(code, table.name)) {
+                size_t p = at + std::string(table.name).size();
+                if (table.field) {
+                    if (at == 0 || code[at - 1] != '.') continue;
+                    p = SkipSpace(code, p);
+                    if (p >= code.size() || code[p] != '=') continue;
+                    p = SkipSpace(code, p + 1);
+                } else {
+                    // `Type name[...] =` or `Type name{`: skip the name and the extent.
+                    p = SkipSpace(code, p);
+                    size_t nameStart = p;
+                    while (p < code.size() && IsIdent(code[p])) ++p;
+                    if (p == nameStart) continue;
+                    p = SkipSpace(code, p);
+                    if (p < code.size() && code[p] == '[') {
+                        size_t close = code.find(']', p);
+                        if (close == std::string::npos) continue;
+                        p = SkipSpace(code, close + 1);
+                    }
+                    if (p < code.size() && code[p] == '=') p = SkipSpace(code, p + 1);
+                    if (p >= code.size() || code[p] != '{') continue;
+                }
+                std::vector<std::vector<std::string>> rows;
+                if (p < code.size() && code[p] == '{') {
+                    std::vector<std::string> items;
+                    if (!Arguments(code, p, items)) continue;
+                    const bool nested = !items.empty() && !Trim(items[0]).empty() && Trim(items[0])[0] == '{';
+                    if (!nested) {
+                        rows.push_back(items);
+                    } else {
+                        for (const std::string& item : items) {
+                            std::string row = Trim(item);
+                            std::vector<std::string> fields;
+                            if (!row.empty() && row[0] == '{' && Arguments(row, 0, fields)) rows.push_back(fields);
+                        }
+                    }
+                } else {
+                    size_t end = code.find_first_of(",}", p);
+                    rows.push_back({code.substr(p, end == std::string::npos ? std::string::npos : end - p)});
+                }
+                const std::string where = file + ":" + std::to_string(LineOf(code, at));
+                for (const auto& row : rows)
+                    for (const Use& use : table.uses) Check(where, table.name, use, row);
+            }
         }
     }
 
@@ -239,21 +421,8 @@ struct Checker {
             return;
         }
         std::string code = StripComments(text);
-        for (const Call& call : kCalls) {
-            std::string fn = call.name;
-            for (size_t at = code.find(fn); at != std::string::npos; at = code.find(fn, at + 1)) {
-                auto isIdent = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-                if (at > 0 && isIdent(code[at - 1])) continue;
-                size_t p = at + fn.size();
-                if (p < code.size() && isIdent(code[p])) continue;
-                while (p < code.size() && std::isspace(static_cast<unsigned char>(code[p]))) ++p;
-                if (p >= code.size() || code[p] != '(') continue;
-                std::vector<std::string> args;
-                if (!Arguments(code, p, args)) continue;
-                int line = 1 + int(std::count(code.begin(), code.begin() + long(at), '\n'));
-                CheckCall(path.string() + ":" + std::to_string(line), call, args);
-            }
-        }
+        ScanCalls(path.string(), code);
+        ScanTables(path.string(), code);
     }
 
     bool ReadAbsent() {
@@ -304,7 +473,7 @@ bool IsSource(const fs::path& p) {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: lf_rescheck --name DELIVERABLE [--absent FILE] [--stamp FILE] --bitmaps DIR... "
+                 "usage: lf_rescheck --name PROGRAM [--absent FILE] [--stamp FILE] --bitmaps DIR... "
                  "--sources DIR...\n");
     return 2;
 }
@@ -335,7 +504,7 @@ int main(int argc, char** argv) {
 
     for (const std::string& dir : bitmapDirs) {
         std::error_code ec;
-        if (!fs::is_directory(dir, ec)) continue;  // a deliverable may have no bitmaps yet
+        if (!fs::is_directory(dir, ec)) continue;  // a program may have no bitmaps yet
         for (const auto& entry : fs::directory_iterator(dir)) {
             if (entry.path().extension() != ".svg") continue;
             auto id = lftools::IdFromFileName(entry.path().string());

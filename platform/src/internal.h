@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "lumenfold/platform.h"
+#include "lumenfold/snapshots.h"
 
 namespace lf {
 
@@ -326,32 +327,9 @@ int QuitCode();
 
 // The window tree as tests see it: top-level windows from the top of the
 // z-order down, each followed by its descendants in creation order.
-struct WindowSnapshot {
-    HWND hwnd = nullptr;
-    HWND parent = nullptr;
-    int depth = 0;
-    std::u16string className;
-    std::u16string text;
-    int id = 0;
-    RECT screenRect{};
-    DWORD style = 0;
-    DWORD exStyle = 0;
-    bool visible = false;
-    bool enabled = false;
-    bool focused = false;
-    bool active = false;
-};
 std::vector<WindowSnapshot> SnapshotWindows();
 
-// An open message box as laid out now, in screen pixels: its window, its
-// text and its buttons in order, and whether the text had to be cut to fit
-// the screen.  False when `box` is no open message box.
-struct BoxGeometry {
-    RECT window{};
-    RECT text{};
-    std::vector<RECT> buttons;
-    bool textCut = false;
-};
+// An open message box as laid out now; false when `box` is no open message box.
 bool MessageBoxGeometry(HWND box, BoxGeometry* out);
 // True while messages, input or paints are waiting (what "idle" is measured by).
 bool QueueBusy();
@@ -393,7 +371,7 @@ struct EmbeddedAccelTable {
     int count;
 };
 struct ResourceSet {
-    const char* name;  // the deliverable
+    const char* name;  // the program
     const EmbeddedBitmap* bitmaps;
     int bitmapCount;
     const EmbeddedIcon* icons;

@@ -63,7 +63,7 @@ TEST_F(ScoringTest, EveryTestAnsweredAllYesAllNoAndAllMaybe) {
         EXPECT_EQ(ScoreAll(t, 0), 0.0f);
     }
     EXPECT_EQ(total, 996);
-    // The poles of the Part's own examples.
+    // The poles of a few worked examples.
     EXPECT_TRUE(IsHighPole(20.0f, 1));
     EXPECT_FALSE(IsHighPole(15.0f, 1));
     EXPECT_TRUE(IsHighPole(16.5f, 1));

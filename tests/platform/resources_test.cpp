@@ -226,7 +226,7 @@ struct CheckRun {
 CheckRun RunCheck(const std::string& fixture, bool withAbsent) {
     std::string dir = std::string(LF_TEST_SOURCE_DIR) + "/rescheck/" + fixture;
     std::string cmd = std::string(LF_RESCHECK) + " --name testkit --bitmaps " + LF_TEST_SOURCE_DIR +
-                      "/resources/bitmaps --sources " + dir;
+                      "/resources/bitmaps " + LF_TEST_SOURCE_DIR + "/rescheck/form_bitmaps --sources " + dir;
     if (withAbsent) cmd += " --absent " + dir + "/absent.txt";
     cmd += " 2>&1";
     CheckRun run{-1, ""};
@@ -264,6 +264,30 @@ TEST(ResourceCheck, FindsMissingIdsAndWrongSizes) {
         } else {
             EXPECT_NE(run.output.find("in the bitmaps of testkit"), std::string::npos);
         }
+    }
+}
+
+// Every form that names a bitmap with its size is checked: the kit's calls,
+// the programs' own drawing helpers, their bitmap tables and the shell
+// parameters' bitmap fields.  forms_right uses each form with sizes that fit,
+// forms_wrong each with a size that does not.
+TEST(ResourceCheck, SeesAWrongSizeInEveryForm) {
+    const char* forms[] = {
+        "DrawBitmap", "DrawTransparentBitmap", "DrawKeyed", "StretchBitmap", "TileColumn",
+        "StretchBitmapPart", "DrawKeyedPair", "DrawBox", "DrawArrow", "DrawMark", "DrawRowsPaper",
+        "DrawRowsTitle", "DrawTiledBackground", "StretchAtScale", "DrawChooserGrid",
+        "DrawBitmapUnscaled", "CopyBitmapPart", "DrawBitmapPart", "ModeBitmap", "Overlay",
+        "PaintObject", "AnswerPicture", "panelSmall", "panelLarge", "tabCorners", "iconPairSmall",
+        "iconPairLarge", "arrowSmall", "arrowLarge", "backSmall", "backLarge",
+    };
+    const CheckRun right = RunCheck("forms_right", false);
+    EXPECT_EQ(right.status, 0) << right.output;
+    EXPECT_EQ(right.output, "");
+    const CheckRun wrong = RunCheck("forms_wrong", false);
+    EXPECT_NE(wrong.status, 0);
+    for (const char* form : forms) {
+        const std::string message = std::string(": error: ") + form + " ";
+        EXPECT_NE(wrong.output.find(message), std::string::npos) << form << "\n" << wrong.output;
     }
 }
 

@@ -2,6 +2,7 @@
 // list with its taps and action button, and Profile Setup with its fields.
 #include <cstring>
 
+#include "internal.h"
 #include "shell_fixture.h"
 
 namespace shelltest {

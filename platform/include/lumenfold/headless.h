@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "lumenfold/platform.h"
-#include "../../src/internal.h"  // WindowSnapshot
+#include "lumenfold/snapshots.h"
 
 namespace lf::headless {
 
