@@ -272,6 +272,22 @@ void KeyedRow(uint32_t* to, const uint32_t* from, int n, uint32_t key) {
         if ((from[i] & 0xFFFFFF) != key) to[i] = from[i];
 }
 
+// Fills n pixels with each source pixel twice over, the first one once
+// when `odd`.
+void DoubledRow(uint32_t* to, const uint32_t* from, int n, bool odd) {
+    int i = 0;
+    if (odd && n > 0) to[i++] = *from++;
+#ifdef __SSE2__
+    for (; i + 8 <= n; i += 8, from += 4) {
+        const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_unpacklo_epi32(p, p));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i + 4), _mm_unpackhi_epi32(p, p));
+    }
+#endif
+    for (; i + 1 < n; i += 2, ++from) to[i] = to[i + 1] = *from;
+    if (i < n) to[i] = *from;
+}
+
 // Copies (and scales) source [sx, sx+sw) x [sy, sy+sh) onto destination
 // [x, x+w) x [y, y+h).  Source pixels outside the source surface leave the
 // destination unchanged; with `keyed`, pixels equal to the key do too.
@@ -317,6 +333,12 @@ void CopyPixels(Canvas& dst, int x, int y, int w, int h, Source src, int sx, int
         // A plain copy whose every column has a source: a destination row
         // that maps to the same source row as the one above is that row.
         const bool plain = !keyed && everyColumn;
+        // A plain doubling across: column i shows source column
+        // first + (i + odd) / 2, each source pixel twice.
+        const int first = everyColumn ? columns[0] : 0;
+        const int odd = n > 1 && everyColumn && columns[1] != first ? 1 : 0;
+        bool doubled = plain;
+        for (int i = 0; doubled && i < n; ++i) doubled = columns[size_t(i)] == first + ((i + odd) >> 1);
         int lastV = -1;
         const uint32_t* lastRow = nullptr;
         for (int ty = r.top; ty < r.bottom; ++ty) {
@@ -327,6 +349,8 @@ void CopyPixels(Canvas& dst, int x, int y, int w, int h, Source src, int sx, int
             if (plain) {
                 if (v == lastV && lastRow) {
                     std::memcpy(to, lastRow, size_t(n) * 4);
+                } else if (doubled) {
+                    DoubledRow(to, from + first, n, odd);
                 } else {
                     for (int i = 0; i < n; ++i) to[i] = from[columns[size_t(i)]];
                 }

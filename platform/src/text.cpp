@@ -29,8 +29,10 @@ void DrawGlyph(Canvas& canvas, const Glyph& g, FontFace&, int x, int baseline, u
         if (sx + g.left < c.left || sx + g.right > c.right || sy + g.top < c.top ||
             sy + g.bottom > c.bottom)
             continue;
+        uint32_t* const pixels = canvas.surface->pixels.data();
+        const ptrdiff_t stride = canvas.surface->width, pen = sy * stride + sx;
         for (const Glyph::Run& r : g.runs) {
-            uint32_t* p = canvas.surface->Row(sy + r.y) + (sx + r.x0);
+            uint32_t* p = pixels + (pen + r.y * stride + r.x0);
             for (int n = r.x1 - r.x0; n > 0; --n) *p++ = pixel;
         }
         return;

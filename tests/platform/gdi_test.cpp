@@ -305,6 +305,17 @@ TEST_F(Gdi, StretchDuplicatesPixelsAtTwiceTheSize) {
     StretchBlt(dst.dc, 0, 0, 6, 4, src.dc, 0, 0, 3, 2, SRCCOPY);
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x) EXPECT_EQ(dst.At(x, y), RGB(x / 2, y / 2, 7)) << x << "," << y;
+    // A wider row, whole and clipped to begin in the middle of a doubled pixel.
+    Pattern wide(13, 2);
+    for (int left : {0, 3}) {
+        MemDc out(26, 4, kGreen);
+        IntersectClipRect(out.dc, left, 0, 25, 4);
+        StretchBlt(out.dc, 0, 0, 26, 4, wide.dc, 0, 0, 13, 2, SRCCOPY);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 26; ++x)
+                EXPECT_EQ(out.At(x, y), x >= left && x < 25 ? RGB(x / 2, y / 2, 7) : kGreen)
+                    << left << ": " << x << "," << y;
+    }
 }
 
 TEST_F(Gdi, StretchSqueezes212RowsTo168Deterministically) {
