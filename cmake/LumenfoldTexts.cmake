@@ -24,6 +24,7 @@ function(lumenfold_add_texts target program)
       COMMENT "Compiling the texts of ${program}"
       VERBATIM)
     add_library(${lib} OBJECT ${out}/${program}_texts.cpp)
+    target_compile_options(${lib} PRIVATE ${LUMENFOLD_WARNINGS} -Wno-overlength-strings)
     target_include_directories(${lib} PUBLIC ${out})
     target_link_libraries(${lib} PUBLIC lumenfold_platform)
   endif()
