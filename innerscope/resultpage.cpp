@@ -136,27 +136,38 @@ void DrawScoreScale(HDC dc, int a) {
     WCHAR text[16];
     FormatScore(s, test, text, 16);
     DrawWrappedText(dc, text, 156, 0, 49, 255, 255, 255, 164, 140 - a, 232, 170 - a, 1, DT_CENTER);
-    if (!IsLargeMode()) {
-        DrawTransparentBitmap(dc, 410, 75, 14, 8, 280 - a - 4 * int(norm), TransparentRed,
-                              TransparentGreen, TransparentBlue);
-        const int y = s <= 41.0f ? 280 - a - 4 * int(s) : 112 - a;
-        DrawTransparentBitmap(dc, 412, 157, 12, 8, y, TransparentRed, TransparentGreen,
-                              TransparentBlue);
-        return;
-    }
-    // In the large modes the markers keep the half point: straight device pixels.
-    auto marker = [&](int id, int width, int height, int y) {
+    // Straight device pixels, so that the large modes keep the half point.
+    const int k = IsLargeMode() ? 2 : 1;
+    auto marker = [&](int id, int height, int from, int to, int y) {
         HBITMAP bitmap = LoadBitmapW(AppInstance, MAKEINTRESOURCEW(id));
         HDC memory = CreateCompatibleDC(dc);
         HGDIOBJ previous = SelectObject(memory, bitmap);
-        TransparentImage(dc, 16, y, width, height, memory, 0, 0, width, height,
+        TransparentImage(dc, 8 * k + from, y, to - from, height, memory, from, 0, to - from, height,
                          RGB(TransparentRed, TransparentGreen, TransparentBlue));
         SelectObject(memory, previous);
         DeleteObject(bitmap);
         DeleteDC(memory);
     };
-    marker(411, 150, 28, 2 * (280 - a) - int(8.0f * norm));
-    marker(413, 314, 24, s <= 41.0f ? 2 * (280 - a) - int(8.0f * s) : 2 * (112 - a));
+    int normY = 0, scoreY = 0;
+    if (k == 1) {
+        normY = 280 - a - 4 * int(norm);
+        scoreY = s <= 41.0f ? 280 - a - 4 * int(s) : 112 - a;
+    } else {
+        normY = 2 * (280 - a) - int(8.0f * norm);
+        scoreY = s <= 41.0f ? 2 * (280 - a) - int(8.0f * s) : 2 * (112 - a);
+    }
+    const int normId = k == 1 ? 410 : 411, scoreId = k == 1 ? 412 : 413;
+    marker(normId, 14 * k, 0, 75 * k, normY);
+    // The score's red line (its rows 5 to 7) would cross out the caption
+    // "Normal" (rows 2 to 11, columns 36 to 72) when the two points are
+    // near: the line then breaks off from 34 to 74 around the caption.
+    const bool crossing = scoreY + 5 * k < normY + 12 * k && normY + 2 * k < scoreY + 8 * k;
+    if (crossing) {
+        marker(scoreId, 12 * k, 0, 34 * k, scoreY);
+        marker(scoreId, 12 * k, 74 * k, 157 * k, scoreY);
+    } else {
+        marker(scoreId, 12 * k, 0, 157 * k, scoreY);
+    }
 }
 
 void PaintTestResultPage(HWND window, HDC dc) {

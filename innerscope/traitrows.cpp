@@ -59,6 +59,20 @@ void SelectFont(HDC dc, int height, int weight) {
     SelectObject(dc, PageFont);
 }
 
+// Whether `text` in the selected font stays within `room` logical pixels.
+bool Fits(HDC dc, LPCWSTR text, int room) {
+    SIZE size{};
+    return !GetTextExtentPoint32W(dc, text, lstrlenW(text), &size) ||
+           size.cx <= (IsLargeMode() ? 2 * room : room);
+}
+
+// Selects Tahoma of `weight` at `height`, or as much smaller (down to
+// `least`) as `text` needs to stay within `room` logical pixels.
+void SelectFontToFit(HDC dc, LPCWSTR text, int height, int weight, int room, int least) {
+    for (SelectFont(dc, height, weight); height > least && !Fits(dc, text, room);)
+        SelectFont(dc, --height, weight);
+}
+
 void DrawMark(HDC dc, int smallId, int largeId, int x, int y) {
     if (IsLargeMode())
         DrawTransparentBitmap(dc, largeId, 88, 32, x, y, 255, 255, 204);
@@ -83,29 +97,44 @@ void DrawTraitRows(HDC dc) {
     SelectFont(dc, 15, 900);
     DrawWrappedText(dc, TestGroups[group].letter, 153, 0, 51, 255, 255, 255, x0, top, x0 + 20,
                     bottom, 1, 0);
-    SelectFont(dc, 15, 700);
-    DrawWrappedText(dc, RowHeadings[group], 153, 0, 51, 255, 255, 255, x0 + 16, top, x0 + 222,
-                    bottom, 1, 0);
+    // The heading ends short of the rules' right end.  On the statistics page
+    // of the short screens it also passes under the info box, whose foot
+    // reaches its line: there it is small enough to end short of the box and
+    // stands 2 pixels lower, on the letter's baseline, clear of the box.
+    const int s = PageLayout.LandscapeShift;
+    const bool underBox = StatisticsMode == 1 && !IsTallMode();
+    SelectFontToFit(dc, RowHeadings[group], 15, 700, (underBox ? s + 196 : s + 230) - (x0 + 16), 11);
+    const int drop = underBox ? 2 : 0;
+    DrawWrappedText(dc, RowHeadings[group], 153, 0, 51, 255, 255, 255, x0 + 16, top + drop, x0 + 222,
+                    bottom + drop, 1, 0);
 
     const int offset = GroupOffset(group), rows = GroupSize(group);
     for (int k = 1; k <= rows; ++k) {
         const int test = k + offset;
         const float score = SelectedScore(test);
-        // The longest names and verdicts ("7) Masculinity/Femininity") need
-        // the room up to the column's rule to stay on their line.
-        const int left = x0 + 4, right = x0 + 162;
+        // The column's rule stands at x0 + 162: a name or verdict keeps 3
+        // pixels clear of it, starting 2 pixels further left where it must
+        // ("7) Masculinity/Femininity"), and smaller if that is not enough.
+        const int right = x0 + 162;
+        int left = x0 + 4;
         const int rowTop = y0 + (k + 1) * p, rowBottom = y0 + (k + 2) * p;
-        if (StatisticsMode == 0 || score == 0.0f) {
-            DrawWrappedText(dc, TraitRowTexts[test].name, RowTextColor.red, RowTextColor.green,
-                            RowTextColor.blue, 255, 255, 255, left, rowTop, right, rowBottom, 1, 0);
+        const bool taken = StatisticsMode != 0 && score != 0.0f;
+        LPCWSTR text = !taken                    ? TraitRowTexts[test].name
+                       : IsHighPole(score, test) ? TraitRowTexts[test].high
+                                                 : TraitRowTexts[test].low;
+        SelectFont(dc, 15, 700);
+        if (!Fits(dc, text, right - 3 - left)) left = x0 + 2;
+        SelectFontToFit(dc, text, 15, 700, right - 3 - left, 12);
+        if (!taken) {
+            DrawWrappedText(dc, text, RowTextColor.red, RowTextColor.green, RowTextColor.blue, 255,
+                            255, 255, left, rowTop, right, rowBottom, 1, 0);
         } else {
-            LPCWSTR verdict =
-                IsHighPole(score, test) ? TraitRowTexts[test].high : TraitRowTexts[test].low;
-            DrawWrappedText(dc, verdict, 68, 68, 68, 255, 255, 255, left, rowTop, right, rowBottom,
-                            1, 0);
+            DrawWrappedText(dc, text, 68, 68, 68, 255, 255, 255, left, rowTop, right, rowBottom, 1, 0);
             DrawDeviationBar(dc, score, test);
         }
     }
+    // "not yet" in the rows' own font, whatever the last row needed.
+    SelectFont(dc, 15, 700);
     for (int k = 1; k <= rows; ++k) {
         const float score = SelectedScore(k + offset);
         if (score == 0.0f)
@@ -126,9 +155,11 @@ void DrawTestStatusMark(HDC dc, int row, int taken) {
         else if (taken == 1)
             DrawMark(dc, 402, 403, x, y);
     } else if (StatisticsMode == 1 && taken == 0) {
+        // Centred 2 pixels right of the column beside the rule at s + 180,
+        // so that it stands clear of the rule.
         const int s = PageLayout.LandscapeShift;
         DrawWrappedText(dc, u"not yet", RowTextColor.red, RowTextColor.green, RowTextColor.blue,
-                        255, 255, 255, s + 182, 72 + 24 * row - c, s + 232, 92 + 24 * row - c, 1,
+                        255, 255, 255, s + 184, 72 + 24 * row - c, s + 234, 92 + 24 * row - c, 1,
                         DT_CENTER);
     }
 }

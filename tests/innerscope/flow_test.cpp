@@ -167,7 +167,7 @@ TEST_P(FlowTest, AFirstTestFromAFreshRegistryToItsStoredScoreResultAndStatistics
     EXPECT_TRUE(ShowsText(u"2) Sociability", 15, 700, Rgb(156, 154, 156), RECT{22, 120, 176, 144}, 0));
     for (int row = 2; row <= 7; ++row)
         EXPECT_TRUE(ShowsText(u"not yet", 15, 700, Rgb(156, 154, 156),
-                              RECT{182, 72 + 24 * row, 232, 92 + 24 * row}, DT_CENTER));
+                              RECT{184, 72 + 24 * row, 234, 92 + 24 * row}, DT_CENTER));
     EXPECT_TRUE(ShowsText(u"Nobody", 15, 700, Rgb(153, 0, 51), RECT{100, 296, 240, 320}, 0));
 
     // Home, and the score survives a restart.

@@ -113,8 +113,11 @@ TEST_F(PagesTest, TheTopRowsOfTheButtonsAreTheButtons) {
     }
 }
 
+// A name or verdict too long for its line starts 2 pixels further left than
+// the others, so that it stays on its line whole and 3 pixels clear of the
+// column's rule.
 TEST_F(PagesTest, TheLongestRowTextsStayOnTheirLines) {
-    for (const ScreenCase* screen : {&kMode1, &kMode3}) {
+    for (const ScreenCase* screen : {&kMode1, &kMode3, &kMode2}) {
         SCOPED_TRACE(screen->name);
         Start(*screen);
         SetProfileScore(1, 8, 31.0f);
@@ -126,9 +129,15 @@ TEST_F(PagesTest, TheLongestRowTextsStayOnTheirLines) {
                     {StatisticsPage, 2, 1, u"1) You have Self-Esteem"}};
         for (const Row& r : rows) {
             ShowGroup(r.page, r.page == StatisticsPage ? 1 : 0, r.group);
-            const int top = 48 + 24 * (r.row + 1);
-            EXPECT_TRUE(ShowsText(r.text, 15, 700, Rgb(68, 68, 68), RECT{22, top, 180, top + 24}, 0))
-                << r.row;
+            const int x0 = PageLayout.OriginX, top = PageLayout.OriginY + 24 * (r.row + 1);
+            auto shownFrom = [&](int left) {
+                return bool(ShowsText(r.text, 15, 700, Rgb(68, 68, 68),
+                                      RECT{x0 + left, top, x0 + 162, top + 24}, 0));
+            };
+            EXPECT_TRUE(shownFrom(4) || shownFrom(2)) << r.row;
+            for (int y = top; y < top + 24; ++y)
+                for (int x = x0 + 159; x < x0 + 162; ++x)
+                    EXPECT_NE(AtLogical(x, y), Rgb(68, 68, 68)) << x << "," << y;
         }
     }
 }
