@@ -86,7 +86,6 @@ const ShellParameters Parameters = {
     .popupCount = int(sizeof Popups / sizeof Popups[0]),
     .popupOkId = IdButton2,
     .popupShellCalls = false,
-    .placePopup = nullptr,
     .panelSmall = {578, 574, 576, 572},
     .panelLarge = {437, 575, 577, 573},
     .panelWideInLandscape = false,

@@ -125,14 +125,6 @@ void OpenPopup(int popup) {
     CreatePopupWindow(AppInstance, p.left, p.top, p.right - p.left, p.bottom - p.top);
 }
 
-void PlaceOpenPopup() {
-    PopupPlace p{};
-    if (PlaceFromTable(PopupPage, &p))
-        MovePopupWindow(p.left, p.top, p.right - p.left, p.bottom - p.top);
-    else if (Program->placePopup)
-        Program->placePopup();
-}
-
 void KeepPopupInFront() {
     if (!PopupOpen() || !IsWindowVisible(PopupWindow) || !IsWindowEnabled(PopupWindow)) return;
     // Activation raises it and gives it the focus.

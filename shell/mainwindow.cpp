@@ -35,10 +35,13 @@ void OnMainWindowSettingChange(HWND window, WPARAM wParam) {
     if (wParam == SPI_SETSIPINFO) return;
     if (Program->hasPrefs && CurrentPage == ProfileSetupPage) RebuildProfileSetupControls(window);
     EnterFullScreen(window);
-    // An open pop-up goes to its place in the new mode, in front.
+    // An open pop-up goes to its place in the new mode (one without places
+    // stays where it is), in front.
     if (PopupPage != 0 && PopupWindow && IsWindow(PopupWindow)) {
         ReclassifyScreen();
-        PlaceOpenPopup();
+        PopupPlace p{};
+        if (PlaceFromTable(PopupPage, &p))
+            MovePopupWindow(p.left, p.top, p.right - p.left, p.bottom - p.top);
         KeepPopupInFront();
     }
 }

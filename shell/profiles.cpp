@@ -297,20 +297,6 @@ void OnProfileSetupCommand(HWND window, int id) {
     ShowPage(window, ProfilesPage);
 }
 
-void OnProfilePagesTap(HWND window, int x, int y) {
-    if (CurrentPage == ProfilesPage)
-        OnProfilesPageTap(window, x, y);
-    else if (CurrentPage == ProfileSetupPage)
-        OnProfileSetupTap(window, x, y);
-}
-
-void OnProfilePagesCommand(HWND window, int id) {
-    if (CurrentPage == ProfilesPage)
-        OnProfilesPageCommand(window, id);
-    else if (CurrentPage == ProfileSetupPage)
-        OnProfileSetupCommand(window, id);
-}
-
 void TearDownProfilesPage(HWND window) {
     DestroyPageControl(window, Program->actionId);
     PageControlsCreated = 0;

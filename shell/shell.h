@@ -48,7 +48,7 @@ struct PopupPlace {
 // One pop-up of a program: its painter and its place, one for the tall
 // modes (1 and 3) and one for the others.  OpenPopup opens it there, and a
 // rotation moves it to the place of the new mode.  A place left empty (all
-// zero) leaves the placing to the program's placePopup hook.
+// zero) opens it at 240 x 240 at the top, and a rotation leaves it there.
 struct PopupEntry {
     int popup;
     PagePainter painter;
@@ -127,11 +127,6 @@ struct ShellParameters {
     int popupCount;
     int popupOkId;             // the pop-up's OK button
     bool popupShellCalls;      // the pop-up forwards activation and settings to the shell library
-    // Places the open pop-up (PopupPage) for the current screen mode with
-    // MovePopupWindow; called after a settings change, before the shell
-    // brings the pop-up in front again, for a pop-up whose entry has no
-    // place.  Null: it stays where it is.
-    void (*placePopup)();
     // Chrome
     FramePanelBitmapSet panelSmall, panelLarge;
     bool panelWideInLandscape;  // the panel's white fill is 320 wide in modes 2 and 4
@@ -363,9 +358,6 @@ ATOM RegisterPopupWindowClass(HINSTANCE instance, LPCWSTR className);
 // first.  Returns 1 when the window exists; on failure PopupPage and
 // PopupControlsCreated go back to 0 and it returns 0.
 int CreatePopupWindow(HINSTANCE instance, int x, int y, int width, int height);
-// Moves the open pop-up to a new logical position and size (its panel height
-// follows); its next paint lays out its controls.
-void MovePopupWindow(int x, int y, int width, int height);
 LRESULT PopupWindowProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam);
 void OnPopupTap(HWND popup, int x, int y);
 // Closes a pop-up window; the pop-up state is cleared when it is the current one.
@@ -381,22 +373,6 @@ void ScrollTextView(WPARAM key);
 // ---------------------------------------------------------------------------
 // The main window's shared rules
 // ---------------------------------------------------------------------------
-// Fits the main window to the screen in full screen and clears FocusLost.
-void EnterFullScreen(HWND window);
-// WM_ACTIVATE: nothing before the main menu was painted; otherwise re-enter
-// full screen when the window comes back after a focus loss, then repaint
-// the current page.  An open pop-up stays in front of the main window: when
-// the main window comes forward the pop-up is brought in front of it again,
-// with the focus, and its text view keeps the up and down keys (unless a
-// message box is up, which stays in front of both).
-void OnMainWindowActivate(HWND window, WPARAM wParam);
-// WM_WININICHANGE: the input panel (224) changes nothing; any other change
-// rebuilds the shell's own page controls for the new layout, re-enters full
-// screen, and places an open pop-up for the new mode in front.
-void OnMainWindowSettingChange(HWND window, WPARAM wParam);
-// WM_CLOSE from the desktop: the records are saved as the exit box saves
-// them, then the window is destroyed (WM_DESTROY ends the program).
-void OnMainWindowClose(HWND window);
 // The messages of a main window, by the page table: taps (WM_LBUTTONDOWN) and
 // pen-ups (WM_LBUTTONUP) halved in the large modes to the current page's
 // handlers (not while a pop-up is open, unless its entry lets them through);
@@ -419,12 +395,6 @@ void OnProfilesPageTap(HWND window, int x, int y);
 void OnProfilesPageCommand(HWND window, int id);
 void OnProfileSetupTap(HWND window, int x, int y);
 void OnProfileSetupCommand(HWND window, int id);
-// Pages 1 and 2 as the programs' handlers route them: a tap (logical, already
-// halved) or a child control's command on the current page.
-void OnProfilePagesTap(HWND window, int x, int y);
-void OnProfilePagesCommand(HWND window, int id);
 // A settings change on the Profiles page, for a program that places its
 // action button by mode: the button goes and the next paint builds it again.
 void TearDownProfilesPage(HWND window);
-// Re-creates Profile Setup's fields at the current layout, keeping their text.
-void RebuildProfileSetupControls(HWND window);

@@ -32,6 +32,26 @@ void RememberPartialRect(HWND window, const RECT& rect);
 // The place of a pop-up in the current mode from its entry; false when its
 // entry gives none.
 bool PlaceFromTable(int popup, PopupPlace* place);
-// After a settings change: the open pop-up goes to its entry's place in the
-// new mode, or where the program's placePopup hook puts it.
-void PlaceOpenPopup();
+
+// The main window's shared rules, which DefMainWindowProc applies.
+// Fits the main window to the screen in full screen and clears FocusLost.
+void EnterFullScreen(HWND window);
+// WM_ACTIVATE: nothing before the main menu was painted; otherwise re-enter
+// full screen when the window comes back after a focus loss, then repaint
+// the current page.  An open pop-up stays in front of the main window: when
+// the main window comes forward the pop-up is brought in front of it again,
+// with the focus, and its text view keeps the up and down keys (unless a
+// message box is up, which stays in front of both).
+void OnMainWindowActivate(HWND window, WPARAM wParam);
+// WM_WININICHANGE: the input panel (224) changes nothing; any other change
+// rebuilds the shell's own page controls for the new layout, re-enters full
+// screen, and places an open pop-up for the new mode in front.
+void OnMainWindowSettingChange(HWND window, WPARAM wParam);
+// WM_CLOSE from the desktop: the records are saved as the exit box saves
+// them, then the window is destroyed (WM_DESTROY ends the program).
+void OnMainWindowClose(HWND window);
+// Moves the open pop-up to a new logical position and size (its panel height
+// follows); its next paint lays out its controls.
+void MovePopupWindow(int x, int y, int width, int height);
+// Re-creates Profile Setup's fields at the current layout, keeping their text.
+void RebuildProfileSetupControls(HWND window);

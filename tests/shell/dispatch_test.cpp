@@ -251,11 +251,10 @@ protected:
         return TextBuffer;
     }
 
-    // `placedAs`: the program's pop-up whose place the test's pop-up takes
-    // (0: the program's placePopup hook places it).
-    void Open(ProgramKind kind, int placedAs = 0) {
+    // `placedAs`: the program's pop-up whose place the test's pop-up takes.
+    void Open(ProgramKind kind, int placedAs) {
         LaunchOn(ProgramByKind(kind), kMenuPage, 320, 240);
-        if (placedAs) PlaceTestPopupAs(placedAs);
+        PlaceTestPopupAs(placedAs);
         TestPainter = [](HWND window, HDC dc) {
             if (window == PopupWindow) {
                 PaintInfoPopup(window, dc, u"Information:", Lines);
@@ -317,7 +316,7 @@ TEST_F(PopupInFrontTest, WhateverBringsTheMainWindowForwardLeavesThePopupInFront
     struct Case {
         ProgramKind kind;
         int tallTop;   // where the program's own geometry places the pop-up in portrait
-        int placedAs;  // the program's pop-up of that geometry (0: its placing hook)
+        int placedAs;  // the program's pop-up of that geometry
     } cases[] = {{ProgramInnerscope, 80, innerscope::ConclusionPopup},
                  {ProgramCreaseway, 38, creaseway::InformationPopup},
                  {ProgramFatewick, 80, fatewick::InformationPopup}};
