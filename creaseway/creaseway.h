@@ -32,7 +32,7 @@ void ResetCreaseway();
 // Stores the records (when they changed since it last stored them) and
 // resets the questionnaire on every paint.
 void PaintMainMenuPage(HWND window, HDC dc);
-void OnMainMenuTap(HWND window, int x, int y);
+void OnMainMenuPageTap(HWND window, int x, int y);
 
 // ---------------------------------------------------------------------------
 // Pages 3, 4, 5: the section menus (menus.cpp)
@@ -42,12 +42,12 @@ void PaintFingersMenuPage(HWND window, HDC dc);
 void PaintExtrasMenuPage(HWND window, HDC dc);
 // The tick of a completed topic on the menu row at logical y.
 void DrawTopicTick(HDC dc, int y);
-void OnPalmLinesMenuTap(HWND window, int x, int y);
-void OnFingersMenuTap(HWND window, int x, int y);
-void OnExtrasMenuTap(HWND window, int x, int y);
+void OnPalmLinesMenuPageTap(HWND window, int x, int y);
+void OnFingersMenuPageTap(HWND window, int x, int y);
+void OnExtrasMenuPageTap(HWND window, int x, int y);
 
 // ---------------------------------------------------------------------------
-// Page 6: the results of one section (results.cpp)
+// Page 6: the results of one section (statistics.cpp)
 // ---------------------------------------------------------------------------
 void PaintStatisticsPage(HWND window, HDC dc);
 // The section's letter, name, topic labels with their badges, and the buttons.
@@ -55,7 +55,7 @@ void DrawSectionResults(HWND window, HDC dc);
 void OnStatisticsPageTap(HWND window, int x, int y);
 
 // ---------------------------------------------------------------------------
-// Page 7: the questionnaire page (questionnaire.cpp)
+// Page 7: the questionnaire page (questionpage.cpp)
 // ---------------------------------------------------------------------------
 // 1 while the questionnaire page's read-only reading view (IdText1) exists.
 extern int ReadingViewCreated;

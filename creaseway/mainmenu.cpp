@@ -79,7 +79,7 @@ void PaintMainMenuPage(HWND, HDC dc) {
     ResetQuestionnaire();
 }
 
-void OnMainMenuTap(HWND window, int x, int y) {
+void OnMainMenuPageTap(HWND window, int x, int y) {
     const int ox = PageLayout.OriginX, oy = PageLayout.OriginY, s = PageLayout.LandscapeShift;
     for (const MainMenuRow& row : MainMenuRows) {
         if (!Inside(x, y, ox, oy + row.top, ox + row.right, oy + row.bottom)) continue;

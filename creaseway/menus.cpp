@@ -129,8 +129,8 @@ void OnSectionMenuTap(HWND window, int x, int y, const SectionMenu& menu) {
 
 }  // namespace
 
-void OnPalmLinesMenuTap(HWND window, int x, int y) { OnSectionMenuTap(window, x, y, SectionMenus[1]); }
-void OnFingersMenuTap(HWND window, int x, int y) { OnSectionMenuTap(window, x, y, SectionMenus[2]); }
-void OnExtrasMenuTap(HWND window, int x, int y) { OnSectionMenuTap(window, x, y, SectionMenus[3]); }
+void OnPalmLinesMenuPageTap(HWND window, int x, int y) { OnSectionMenuTap(window, x, y, SectionMenus[1]); }
+void OnFingersMenuPageTap(HWND window, int x, int y) { OnSectionMenuTap(window, x, y, SectionMenus[2]); }
+void OnExtrasMenuPageTap(HWND window, int x, int y) { OnSectionMenuTap(window, x, y, SectionMenus[3]); }
 
 }  // namespace creaseway

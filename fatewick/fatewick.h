@@ -22,7 +22,7 @@ constexpr int PositionCount = 10;
 constexpr int CardCount = 78;
 
 // ---------------------------------------------------------------------------
-// The reading (mainpage.cpp, thinking.cpp)
+// The reading (mainmenu.cpp, thinking.cpp)
 // ---------------------------------------------------------------------------
 // The position shown on pages 4 and 5, 1..10.
 extern int CurrentPosition;
@@ -46,9 +46,9 @@ extern int PendingDetailLevel;
 // quits; "Next" stores the chosen level and leads to the profiles.  A
 // settings change keeps the level the radios show in PendingDetailLevel.
 void PaintMainMenuPage(HWND window, HDC dc);
-void OnMainMenuTap(HWND window, int x, int y);
-void OnMainMenuCommand(HWND window, int id);
-void TearDownMainMenu(HWND window);
+void OnMainMenuPageTap(HWND window, int x, int y);
+void OnMainMenuPageCommand(HWND window, int id);
+void TearDownMainMenuPage(HWND window);
 void ResetReading();
 
 // Page 3; its first paint of a visit draws the cards.  The close box goes

@@ -30,12 +30,12 @@ constexpr StatusSeed Seeds[] = {{20, 4, 0},
                                 {ReadingStatus::DetailLevel, 4, 2}};
 
 constexpr PageEntry Pages[] = {
-    {.page = MainMenuPage, .painter = PaintMainMenuPage, .tap = OnMainMenuTap,
-     .command = OnMainMenuCommand, .teardown = TearDownMainMenu},
+    {.page = MainMenuPage, .painter = PaintMainMenuPage, .tap = OnMainMenuPageTap,
+     .command = OnMainMenuPageCommand, .teardown = TearDownMainMenuPage},
     {.page = ProfilesPage, .painter = PaintProfilesPage, .tap = OnProfilesPageTap,
      .tapsUnderPopup = true, .command = OnProfilesPageCommand, .teardown = TearDownProfilesPage},
-    {.page = ProfileSetupPage, .painter = PaintProfileSetupPage, .tap = OnProfileSetupTap,
-     .tapsUnderPopup = true, .command = OnProfileSetupCommand},
+    {.page = ProfileSetupPage, .painter = PaintProfileSetupPage, .tap = OnProfileSetupPageTap,
+     .tapsUnderPopup = true, .command = OnProfileSetupPageCommand},
     {.page = ThinkingPage, .painter = PaintThinkingPage, .tap = OnThinkingPageTap,
      .tapsUnderPopup = true, .command = OnThinkingPageCommand, .teardown = TearDownThinkingPage},
     {.page = PositionPage, .painter = PaintPositionPage, .tap = OnPositionPageTap,

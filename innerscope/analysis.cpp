@@ -134,7 +134,7 @@ void PaintAnalysisMenuPage(HWND, HDC dc) {
     ClearEntryTexts();
 }
 
-void OnAnalysisMenuTap(HWND window, int x, int y) {
+void OnAnalysisMenuPageTap(HWND window, int x, int y) {
     const PageLayoutRecord& l = PageLayout;
     if (x >= l.OriginX && x <= l.OriginX + 220) {
         for (int k = 0; k < 4; ++k) {

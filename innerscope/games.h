@@ -24,9 +24,9 @@ void PaintBirthDatePage(HWND window, HDC dc);
 void PaintAnalysisPopup(HWND popup, HDC dc);
 
 // Taps of pages 7, 8, 9 and 10.
-void OnGamesMenuTap(HWND window, int x, int y);
+void OnGamesMenuPageTap(HWND window, int x, int y);
 void OnGamePageTap(HWND window, int x, int y);
-void OnAnalysisMenuTap(HWND window, int x, int y);
+void OnAnalysisMenuPageTap(HWND window, int x, int y);
 void OnBirthDatePageTap(HWND window, int x, int y);
 
 // The settings-change teardowns: the game page's controls of the current

@@ -154,7 +154,7 @@ void PaintGamesMenuPage(HWND, HDC dc) {
     ClearEntryTexts();
 }
 
-void OnGamesMenuTap(HWND window, int x, int y) {
+void OnGamesMenuPageTap(HWND window, int x, int y) {
     const PageLayoutRecord& l = PageLayout;
     const bool inRows = x >= l.OriginX && x <= l.OriginX + 220;
     if (SubMenu == 0) {

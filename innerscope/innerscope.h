@@ -35,7 +35,7 @@ constexpr int AnalysisPopup = 4;
 // stored them.
 void PaintMainMenuPage(HWND window, HDC dc);
 void ForgetSavedRecords();
-void OnMainMenuTap(HWND window, int x, int y);
+void OnMainMenuPageTap(HWND window, int x, int y);
 
 // ---------------------------------------------------------------------------
 // The status record and the shared state (status.cpp)
@@ -189,7 +189,7 @@ bool IsHighPole(float score, int test);
 // ---------------------------------------------------------------------------
 // Page 3 (testmenu.cpp).
 void PaintTestMenuPage(HWND window, HDC dc);
-void OnTestMenuTap(HWND window, int x, int y);
+void OnTestMenuPageTap(HWND window, int x, int y);
 // Stores a page's layout: the origin, the landscape shift and the home, next
 // and previous arrow boxes.
 void StoreArrowLayout(int originX, int originY, int shift, int homeX, int homeY, int nextX,
@@ -249,9 +249,9 @@ extern const TraitRowText TraitRowTexts[TestCount + 1];
 // Page 5 (resultpage.cpp).
 void PaintTestResultPage(HWND window, HDC dc);
 void DrawScoreScale(HDC dc, int a);
-void OnTestResultTap(HWND window, int x, int y);
+void OnTestResultPageTap(HWND window, int x, int y);
 // Its buttons act only while no pop-up is open over it.
-void OnTestResultCommand(HWND window, int id);
+void OnTestResultPageCommand(HWND window, int id);
 struct ResultPageText {
     LPCWSTR high, low;   // the verdicts
     LPCWSTR top, bottom; // the labels at the scale's two ends
@@ -265,7 +265,7 @@ void FormatScore(float score, int test, WCHAR* out, int room);
 
 // Page 6 (statistics.cpp).
 void PaintStatisticsPage(HWND window, HDC dc);
-void OnStatisticsTap(HWND window, int x, int y);
+void OnStatisticsPageTap(HWND window, int x, int y);
 // Pop-up page 2, which the page's info box opens.
 void PaintProfileSummaryPopup(HWND popup, HDC dc);
 // A row of the statistics page: the result of a taken test, or the test itself.

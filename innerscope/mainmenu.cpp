@@ -126,7 +126,7 @@ void OpenRowsPage(HWND window, int statisticsMode, int page) {
 
 }  // namespace
 
-void OnMainMenuTap(HWND window, int x, int y) {
+void OnMainMenuPageTap(HWND window, int x, int y) {
     const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
     if (x >= ox && x <= ox + 142) {
         if (y >= oy && y <= oy + 16) {

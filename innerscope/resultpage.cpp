@@ -235,7 +235,7 @@ void PaintTestResultPage(HWND window, HDC dc) {
     SelectObject(dc, previous);
 }
 
-void OnTestResultCommand(HWND window, int id) {
+void OnTestResultPageCommand(HWND window, int id) {
     if (PopupPage != 0) return;
     switch (id) {
     case IdButton1:
@@ -264,7 +264,7 @@ void OnTestResultCommand(HWND window, int id) {
     }
 }
 
-void OnTestResultTap(HWND window, int x, int y) {
+void OnTestResultPageTap(HWND window, int x, int y) {
     if (x < 218 || x > 236 || y < 5 || y > 22) return;
     DestroyButtons(window);
     CurrentQuestion = 0;

@@ -50,7 +50,7 @@ void OpenTestOrResult(HWND window, int test) {
     }
 }
 
-void OnStatisticsTap(HWND window, int x, int y) {
+void OnStatisticsPageTap(HWND window, int x, int y) {
     if (TapOnGroupButtons(window, x, y)) return;
     const int test = RowsPageTest(x, y);
     if (test > 0) {

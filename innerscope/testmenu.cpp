@@ -173,7 +173,7 @@ void StartTest(HWND window, int test) {
     ShowPage(window, QuestionPage);
 }
 
-void OnTestMenuTap(HWND window, int x, int y) {
+void OnTestMenuPageTap(HWND window, int x, int y) {
     if (TapOnGroupButtons(window, x, y)) return;
     const int test = RowsPageTest(x, y);
     if (test > 0) StartTest(window, test);

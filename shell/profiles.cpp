@@ -273,14 +273,14 @@ void OnProfilesPageCommand(HWND window, int id) {
     if (Program->profilesAction) Program->profilesAction();
 }
 
-void OnProfileSetupTap(HWND window, int x, int y) {
+void OnProfileSetupPageTap(HWND window, int x, int y) {
     if (x < 218 || x > 236 || y < 5 || y > 22) return;
     DestroyProfileSetupControls(window);
     SHFullScreen(window, SHFS_HIDESIPBUTTON);
     ShowPage(window, ProfilesPage);
 }
 
-void OnProfileSetupCommand(HWND window, int id) {
+void OnProfileSetupPageCommand(HWND window, int id) {
     if (id != Program->setupOkId) return;
     ProfileRecord& profile = PrefsData.Profiles[PickedProfile() - 1];
     DestroyPageControl(window, Program->setupOkId);

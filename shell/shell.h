@@ -393,8 +393,8 @@ void PaintProfileSetupPage(HWND window, HDC dc);
 // Taps (logical, already halved) and commands of the two pages.
 void OnProfilesPageTap(HWND window, int x, int y);
 void OnProfilesPageCommand(HWND window, int id);
-void OnProfileSetupTap(HWND window, int x, int y);
-void OnProfileSetupCommand(HWND window, int id);
+void OnProfileSetupPageTap(HWND window, int x, int y);
+void OnProfileSetupPageCommand(HWND window, int id);
 // A settings change on the Profiles page, for a program that places its
 // action button by mode: the button goes and the next paint builds it again.
 void TearDownProfilesPage(HWND window);

@@ -106,7 +106,7 @@ void PaintMainMenuPage(HWND, HDC dc) {
     }
 }
 
-void OnMainMenuTap(HWND window, int x, int y) {
+void OnMainMenuPageTap(HWND window, int x, int y) {
     const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
     if (x >= ox && x <= ox + 176) {
         struct Row {
@@ -234,7 +234,7 @@ int ChooserCell(int dx, int dy) {
 
 }  // namespace
 
-void OnCompatibilityChooserTap(HWND window, int x, int y) {
+void OnCompatibilityChooserPageTap(HWND window, int x, int y) {
     const PageLayoutRecord& l = PageLayout;
     if (int sign = ChooserCell(x - l.OriginX, y - l.OriginY)) {
         ChooserIAmSign = sign;
@@ -304,7 +304,7 @@ int ForecastGridSign(int dx, int dy) {
 
 }  // namespace
 
-void OnForecastMenuTap(HWND window, int x, int y) {
+void OnForecastMenuPageTap(HWND window, int x, int y) {
     if (int sign = ForecastGridSign(x - PageLayout.OriginX, y - PageLayout.OriginY)) {
         ReadingPageNumber = 1;
         ChosenSign = sign;
@@ -393,7 +393,7 @@ int TopicListRow(int dy) {
 
 }  // namespace
 
-void OnSignProfileMenuTap(HWND window, int x, int y) {
+void OnSignProfileMenuPageTap(HWND window, int x, int y) {
     const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
     if (MenuSubPage == MenuSignGrid) {
         if (int sign = SignProfileGridSign(x - ox, y - oy)) {

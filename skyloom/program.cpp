@@ -29,14 +29,14 @@ namespace {
 constexpr StatusSeed Seeds[] = {{12, 4, 0}, {40, 4, 7}, {47, 1, 0}, {46, 1, 0}};
 
 constexpr PageEntry Pages[] = {
-    {.page = MainMenuPage, .painter = PaintMainMenuPage, .tap = OnMainMenuTap},
+    {.page = MainMenuPage, .painter = PaintMainMenuPage, .tap = OnMainMenuPageTap},
     {.page = CompatibilityChooserPage, .painter = PaintCompatibilityChooserPage,
-     .tap = OnCompatibilityChooserTap},
-    {.page = ForecastMenuPage, .painter = PaintForecastMenuPage, .tap = OnForecastMenuTap},
+     .tap = OnCompatibilityChooserPageTap},
+    {.page = ForecastMenuPage, .painter = PaintForecastMenuPage, .tap = OnForecastMenuPageTap},
     {.page = SignProfileMenuPage, .painter = PaintSignProfileMenuPage,
-     .tap = OnSignProfileMenuTap},
-    {.page = NumerologyMenuPage, .painter = PaintNumerologyMenuPage, .tap = OnNumerologyMenuTap,
-     .teardown = TearDownNumerologyMenu},
+     .tap = OnSignProfileMenuPageTap},
+    {.page = NumerologyMenuPage, .painter = PaintNumerologyMenuPage, .tap = OnNumerologyMenuPageTap,
+     .teardown = TearDownNumerologyMenuPage},
     {.page = ReadingPage, .painter = PaintReadingPage, .tap = OnReadingPageTap,
      .keyUp = OnReadingPageKeyUp, .teardown = TearDownReadingPage},
 };

@@ -87,20 +87,20 @@ void ResetProgramState();
 // ---------------------------------------------------------------------------
 void PaintMainMenuPage(HWND window, HDC dc);
 // A row opens its menu page; the close box saves the records and quits.
-void OnMainMenuTap(HWND window, int x, int y);
+void OnMainMenuPageTap(HWND window, int x, int y);
 void PaintCompatibilityChooserPage(HWND window, HDC dc);
 // A cell rings its sign, the close box leads home, the button to the reading.
-void OnCompatibilityChooserTap(HWND window, int x, int y);
+void OnCompatibilityChooserPageTap(HWND window, int x, int y);
 // Redraw one chooser grid with the ring on a sign's cell and store the sign
 // in IAmSign or LoverSign.
 void DrawIAmHighlight(HDC dc, int sign);
 void DrawLoverHighlight(HDC dc, int sign);
 void PaintForecastMenuPage(HWND window, HDC dc);
 // A sign opens its forecast; the close box leads home.
-void OnForecastMenuTap(HWND window, int x, int y);
+void OnForecastMenuPageTap(HWND window, int x, int y);
 void PaintSignProfileMenuPage(HWND window, HDC dc);
 // A sign opens its topic list, a topic its reading; the close box goes back.
-void OnSignProfileMenuTap(HWND window, int x, int y);
+void OnSignProfileMenuPageTap(HWND window, int x, int y);
 // The page's fill over the whole screen: 240 x 320, or 320 x 240 in landscape.
 void FillPage(HDC dc, int red, int green, int blue);
 // The exit box of a menu page other than the main menu, at its fixed place.
@@ -113,17 +113,17 @@ bool InExitBox(int x, int y);
 void UsePageFont(HDC dc, int height, int weight, HGDIOBJ* first);
 
 // ---------------------------------------------------------------------------
-// The numerology date entry and topic list (datepage.cpp)
+// The numerology date entry and topic list (numerologymenu.cpp)
 // ---------------------------------------------------------------------------
 void PaintNumerologyMenuPage(HWND window, HDC dc);
 // Next takes an existing date to the topic list, a topic opens its reading.
-void OnNumerologyMenuTap(HWND window, int x, int y);
+void OnNumerologyMenuPageTap(HWND window, int x, int y);
 // Destroys the three date lists where they exist; the next lists start on
 // their first items.
 void DestroyDateLists();
 // A settings change: the lists go, and the lists the next paint builds
 // show what was chosen in them.
-void TearDownNumerologyMenu(HWND window);
+void TearDownNumerologyMenuPage(HWND window);
 // The selection of list 0 (day, 0..30), 1 (month, 0..11) or 2 (year, 0..82):
 // of the list while it exists, else what a teardown kept, else 0.
 int DateListSelection(int list);
@@ -131,7 +131,7 @@ int DateListSelection(int list);
 bool DateExists(int day, int month, int year);
 
 // ---------------------------------------------------------------------------
-// The reading page frame (frame.cpp)
+// The reading page frame (readingpage.cpp)
 // ---------------------------------------------------------------------------
 // Logical units taken off the height of the page's text view.
 extern int TextViewHeightCut;

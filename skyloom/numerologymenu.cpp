@@ -193,7 +193,7 @@ void RefuseDate(HWND window, int day, int month, int year) {
 
 }  // namespace
 
-void OnNumerologyMenuTap(HWND window, int x, int y) {
+void OnNumerologyMenuPageTap(HWND window, int x, int y) {
     const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;
     if (MenuSubPage == MenuDateEntry) {
         if (x >= ox && x <= ox + 140 && y >= oy && y < oy + 36) {
@@ -246,7 +246,7 @@ void DestroyDateLists() {
     SelectionsKept = false;
 }
 
-void TearDownNumerologyMenu(HWND) {
+void TearDownNumerologyMenuPage(HWND) {
     int kept[3];
     for (int list = 0; list < 3; ++list) kept[list] = DateListSelection(list);
     const bool anyList = TextViewWindow || MonthListWindow || YearListWindow;

@@ -137,7 +137,7 @@ void PaintMainMenuPage(HWND window, HDC dc) {
     ResetReading();
 }
 
-void OnMainMenuTap(HWND, int x, int y) {
+void OnMainMenuPageTap(HWND, int x, int y) {
     const int hx = PageLayout.HeaderX, hy = PageLayout.HeaderY, s = PageLayout.LandscapeShift;
     if (Inside(x, y, hx + 34, hy, hx + 66, hy + 20)) {
         OpenPopup(InformationPopup);
@@ -149,7 +149,7 @@ void OnMainMenuTap(HWND, int x, int y) {
     }
 }
 
-void OnMainMenuCommand(HWND window, int id) {
+void OnMainMenuPageCommand(HWND window, int id) {
     if (id != IdButton2) return;
     if (int level = CheckedLevel(window)) SetDetailLevel(level);
     PendingDetailLevel = 0;
@@ -159,7 +159,7 @@ void OnMainMenuCommand(HWND window, int id) {
     ShowPage(window, ProfilesPage);
 }
 
-void TearDownMainMenu(HWND window) {
+void TearDownMainMenuPage(HWND window) {
     if (int level = CheckedLevel(window)) PendingDetailLevel = level;
     DestroyPageControl(window, IdButton2);
     DestroyPageControl(window, IdButton3);
