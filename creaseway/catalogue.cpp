@@ -148,13 +148,6 @@ const QuestionEntry* QuestionAt(int slot) {
     return &QuestionCatalogue[slot - 1];
 }
 
-const QuestionEntry* QuestionOfMark(int mark) {
-    if (mark < 1 || mark > MarkCount) return nullptr;
-    for (const QuestionEntry& q : QuestionCatalogue)
-        if (q.kind == MultiSelect && mark >= q.firstMark && mark <= q.lastMark) return &q;
-    return nullptr;
-}
-
 int AnswerSlotOf() {
     const TopicEntry* topic = TopicAt(TopicNumberOf(CurrentSection, CurrentTopic));
     if (!topic || CurrentQuestion < 1 || CurrentQuestion > topic->questionCount) return 0;

@@ -103,8 +103,6 @@ const TopicEntry* TopicAt(int topicNumber);
 int QuestionCountOf(int section, int topic);
 // A question's entry by slot, null outside 1..73.
 const QuestionEntry* QuestionAt(int slot);
-// The question a mark belongs to, null outside 1..83.
-const QuestionEntry* QuestionOfMark(int mark);
 // The question given by CurrentSection, CurrentTopic and CurrentQuestion;
 // null on the summary or outside the catalogue.
 const QuestionEntry* CurrentQuestionEntry();

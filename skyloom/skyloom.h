@@ -71,9 +71,6 @@ extern HWND MonthListWindow, YearListWindow;
 // Skyloom's one empty text, returned wherever no text is selected.
 extern const WCHAR EmptyText[1];
 
-// The sign words of headers and headings ("Aquarious" for sign 9); the
-// empty text outside 1..12.
-LPCWSTR SignWord(int sign);
 // "About Aries:" .. "About Pisces:"; the empty text outside 1..12.
 LPCWSTR SignTitle(int sign);
 

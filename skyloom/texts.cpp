@@ -34,11 +34,6 @@ const WCHAR* const* const CompatibilityBlocks[SignCount] = {
     CompatibilityCancerText, CompatibilityScorpioText,   CompatibilityPiscesText,
 };
 
-constexpr LPCWSTR SignWords[SignCount] = {
-    u"Aries",  u"Leo",   u"Sagittarius", u"Taurus", u"Virgo",   u"Capricorn",
-    u"Gemini", u"Libra", u"Aquarious",   u"Cancer", u"Scorpio", u"Pisces",
-};
-
 constexpr LPCWSTR SignTitles[SignCount] = {
     u"About Aries:",  u"About Leo:",   u"About Sagittarius:", u"About Taurus:",
     u"About Virgo:",  u"About Capricorn:", u"About Gemini:",  u"About Libra:",
@@ -49,7 +44,6 @@ bool IsSign(int sign) { return sign >= 1 && sign <= SignCount; }
 
 }  // namespace
 
-LPCWSTR SignWord(int sign) { return IsSign(sign) ? SignWords[sign - 1] : EmptyText; }
 LPCWSTR SignTitle(int sign) { return IsSign(sign) ? SignTitles[sign - 1] : EmptyText; }
 
 LPCWSTR GetCompatibilityText() {

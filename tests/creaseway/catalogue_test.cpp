@@ -69,14 +69,11 @@ TEST_F(CatalogueTest, TwentyTwoMultiSelectQuestionsShareMarks1To83WithoutOverlap
         seen.push_back(q.slot);
         EXPECT_EQ(q.firstMark, nextMark) << "slot " << q.slot;
         EXPECT_GE(q.lastMark, q.firstMark) << "slot " << q.slot;
-        for (int m = q.firstMark; m <= q.lastMark; ++m) EXPECT_EQ(QuestionOfMark(m), &q);
         nextMark = q.lastMark + 1;
     }
     EXPECT_EQ(seen, multiSlots);
     EXPECT_EQ(int(seen.size()), MultiSelectCount);
     EXPECT_EQ(nextMark - 1, MarkCount);
-    EXPECT_EQ(QuestionOfMark(0), nullptr);
-    EXPECT_EQ(QuestionOfMark(84), nullptr);
 
     // Only A1 q5 and C1 q1 answer None with a value of their own.
     for (const QuestionEntry& q : QuestionCatalogue) {

@@ -34,8 +34,13 @@ std::vector<Text> Lines(const Text& t) {
     }
 }
 
-// The topic a mark belongs to.
-int TopicOfMark(int mark) { return QuestionOfMark(mark)->topicNumber; }
+// The topic a mark belongs to: that of the multi-select question whose marks
+// hold it.
+int TopicOfMark(int mark) {
+    for (const QuestionEntry& q : QuestionCatalogue)
+        if (q.kind == MultiSelect && mark >= q.firstMark && mark <= q.lastMark) return q.topicNumber;
+    return 0;
+}
 
 class TextsTest : public ::testing::Test {
 protected:

@@ -355,9 +355,7 @@ TEST_F(PagesTest, TheProvidersGiveTheEmptyTextOutsideTheirReadings) {
     EXPECT_EQ(std::u16string(GetSignProfileText(5)), std::u16string(ProblemsIntroText[0]));
 
     EXPECT_EQ(std::u16string(SignTitle(9)), u"About Aquarious:");
-    EXPECT_EQ(std::u16string(SignWord(9)), u"Aquarious");
     EXPECT_EQ(SignTitle(0), EmptyText);
-    EXPECT_EQ(SignWord(13), EmptyText);
 }
 
 // A reading page in a state no reading shows paints its frame or nothing,
