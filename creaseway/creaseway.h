@@ -38,13 +38,13 @@ void OnMainMenuPageTap(HWND window, int x, int y);
 // Pages 3, 4, 5: the section menus (menus.cpp)
 // ---------------------------------------------------------------------------
 void PaintPalmLinesMenuPage(HWND window, HDC dc);
+void OnPalmLinesMenuPageTap(HWND window, int x, int y);
 void PaintFingersMenuPage(HWND window, HDC dc);
+void OnFingersMenuPageTap(HWND window, int x, int y);
 void PaintExtrasMenuPage(HWND window, HDC dc);
+void OnExtrasMenuPageTap(HWND window, int x, int y);
 // The tick of a completed topic on the menu row at logical y.
 void DrawTopicTick(HDC dc, int y);
-void OnPalmLinesMenuPageTap(HWND window, int x, int y);
-void OnFingersMenuPageTap(HWND window, int x, int y);
-void OnExtrasMenuPageTap(HWND window, int x, int y);
 
 // ---------------------------------------------------------------------------
 // Page 6: the results of one section (statistics.cpp)

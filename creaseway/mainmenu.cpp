@@ -60,13 +60,8 @@ void PaintMainMenuPage(HWND, HDC dc) {
         PageLayout.OriginY = IsTallMode() ? 154 : 124;
         PageLayout.LandscapeShift = landscape ? 40 : 0;
         DrawMenuBackground(dc);
-        const int exitX = landscape ? 302 : 222;
-        if (IsLargeMode())
-            DrawTransparentBitmap(dc, 348, 34, 34, exitX, 1, TransparentRed, TransparentGreen,
-                                  TransparentBlue);
-        else
-            DrawTransparentBitmap(dc, 347, 17, 17, exitX, 1, TransparentRed, TransparentGreen,
-                                  TransparentBlue);
+        DrawKeyedPair(dc, 347, 348, 17, 17, landscape ? 302 : 222, 1, TransparentRed,
+                      TransparentGreen, TransparentBlue);
 
         const int profile = PickedProfile();
         const int ox = PageLayout.OriginX, oy = PageLayout.OriginY;

@@ -69,13 +69,8 @@ void PaintSectionMenu(HDC dc, const SectionMenu& menu) {
     DrawPicture(dc, menu.topicNames, s + 67, originY);
     DrawPicture(dc, menu.tickColumn, s + 202, originY);
 
-    const int exitX = IsLandscapeMode() ? 302 : 222;
-    if (IsLargeMode())
-        DrawTransparentBitmap(dc, 466, 34, 34, exitX, 1, TransparentRed, TransparentGreen,
-                              TransparentBlue);
-    else
-        DrawTransparentBitmap(dc, 467, 17, 17, exitX, 1, TransparentRed, TransparentGreen,
-                              TransparentBlue);
+    DrawKeyedPair(dc, 467, 466, 17, 17, IsLandscapeMode() ? 302 : 222, 1, TransparentRed,
+                  TransparentGreen, TransparentBlue);
 
     for (int k = 1; k <= menu.rows; ++k)
         if (IsTopicComplete(TopicNumberOf(menu.section, k)) == 1)

@@ -115,12 +115,8 @@ void DrawReadingFrame(HDC dc) {
         SelectObject(dc, previous);
     }
 
-    if (IsLargeMode())
-        DrawTransparentBitmap(dc, 543, 34, 34, 2 * shift + 222, 10, TransparentRed,
-                              TransparentGreen, TransparentBlue);
-    else
-        DrawTransparentBitmap(dc, 542, 17, 17, 2 * shift + 222, 10, TransparentRed,
-                              TransparentGreen, TransparentBlue);
+    DrawKeyedPair(dc, 542, 543, 17, 17, 2 * shift + 222, 10, TransparentRed, TransparentGreen,
+                  TransparentBlue);
 }
 
 void DrawBitmapUnscaled(HDC dc, int bitmapId, int width, int height, int x, int y) {

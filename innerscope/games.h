@@ -16,27 +16,28 @@ namespace innerscope {
 void OpenGamesMenu(HWND window);
 void OpenAnalysisMenu(HWND window);
 
-// Painters of pages 7, 8, 9, 10 and of pop-up page 4.
+// The settings-change teardowns below drop the game page's controls of the
+// current game type, or the birth-date page's three lists, and clear
+// PageControlsCreated, so that the painter creates them again.  What was
+// typed and chosen at an input step is kept for the new controls.
+
+// Page 7, the games menu (gamesmenu.cpp).
 void PaintGamesMenuPage(HWND window, HDC dc);
-void PaintGamePage(HWND window, HDC dc);
-void PaintAnalysisMenuPage(HWND window, HDC dc);
-void PaintBirthDatePage(HWND window, HDC dc);
-void PaintAnalysisPopup(HWND popup, HDC dc);
-
-// Taps of pages 7, 8, 9 and 10.
 void OnGamesMenuPageTap(HWND window, int x, int y);
+// Page 8, the game page (gamepage.cpp).
+void PaintGamePage(HWND window, HDC dc);
 void OnGamePageTap(HWND window, int x, int y);
-void OnAnalysisMenuPageTap(HWND window, int x, int y);
-void OnBirthDatePageTap(HWND window, int x, int y);
-
-// The settings-change teardowns: the game page's controls of the current
-// game type, and the birth-date page's three lists, go and
-// PageControlsCreated is cleared, so that the painter creates them again.
-// What was typed and chosen at an input step is kept for the new controls.
 void TearDownGamePage(HWND window);
+// Page 9, the analysis menu, page 10, the birth-date page, and pop-up page 4
+// (analysis.cpp).
+void PaintAnalysisMenuPage(HWND window, HDC dc);
+void OnAnalysisMenuPageTap(HWND window, int x, int y);
+void PaintBirthDatePage(HWND window, HDC dc);
+void OnBirthDatePageTap(HWND window, int x, int y);
 void TearDownBirthDatePage(HWND window);
 // The birth-date page's three lists go (null afterwards).
 void DestroyBirthDateLists(HWND window);
+void PaintAnalysisPopup(HWND popup, HDC dc);
 
 // The state of the games back to its state at process start.
 void ResetGameState();
@@ -200,10 +201,6 @@ PastLife FindPastLife(int day, int month, int year);
 // TextBuffer (emptied first); otherwise TextBuffer is left as it is.
 LPCWSTR BuildPastLifeText();
 
-// The small bitmap, or the large one at twice its size in the large modes,
-// with the key colour (r, g, b) left transparent.
-void DrawKeyedPair(HDC dc, int small, int large, int width, int height, int x, int y, int r, int g,
-                   int b);
 // Covers the page with copies of a 64 x 64 pattern bitmap (device pixels).
 void DrawTiledBackground(HDC dc, int bitmapId);
 

@@ -78,14 +78,6 @@ void DrawRowBar(HDC dc, int y) {
 
 }  // namespace
 
-void DrawKeyedPair(HDC dc, int small, int large, int width, int height, int x, int y, int r, int g,
-                   int b) {
-    if (IsLargeMode())
-        DrawTransparentBitmap(dc, large, 2 * width, 2 * height, x, y, r, g, b);
-    else
-        DrawTransparentBitmap(dc, small, width, height, x, y, r, g, b);
-}
-
 void DrawTiledBackground(HDC dc, int bitmapId) {
     // A strip of tiles the width of the screen's left part, copied down the
     // screen and again to its right.

@@ -96,13 +96,8 @@ void PaintMainMenuPage(HWND, HDC dc) {
             DrawTransparentBitmap(dc, 329, 179, 85, l.logoX, l.logoY, 0, 0, 0);
             DrawTransparentBitmap(dc, 327, 145, 99, l.menuX, l.menuY, 0, 0, 0);
         }
-        const int exitX = IsLandscapeMode() ? 302 : 222;
-        if (IsLargeMode())
-            DrawTransparentBitmap(dc, 348, 34, 34, exitX, 1, TransparentRed, TransparentGreen,
-                                  TransparentBlue);
-        else
-            DrawTransparentBitmap(dc, 347, 17, 17, exitX, 1, TransparentRed, TransparentGreen,
-                                  TransparentBlue);
+        DrawKeyedPair(dc, 347, 348, 17, 17, IsLandscapeMode() ? 302 : 222, 1, TransparentRed,
+                      TransparentGreen, TransparentBlue);
 
         CreatePageFont(u"Tahoma", 13, 700);
         HGDIOBJ previous = SelectObject(dc, PageFont);

@@ -110,6 +110,14 @@ void DrawKeyed(HDC dc, int bitmapId, int width, int height, int x, int y) {
                           TransparentBlue);
 }
 
+void DrawKeyedPair(HDC dc, int small, int large, int width, int height, int x, int y, int r, int g,
+                   int b) {
+    if (IsLargeMode())
+        DrawTransparentBitmap(dc, large, 2 * width, 2 * height, x, y, r, g, b);
+    else
+        DrawTransparentBitmap(dc, small, width, height, x, y, r, g, b);
+}
+
 void DrawWrappedText(HDC dc, LPCWSTR text, int red, int green, int blue, int backRed,
                      int backGreen, int backBlue, int left, int top, int right, int bottom,
                      BYTE transparent, UINT format) {

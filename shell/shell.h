@@ -271,6 +271,10 @@ void DrawTransparentBitmap(HDC dc, int bitmapId, int width, int height, int x, i
 // DrawTransparentBitmap keyed on the bitmaps' usual transparent colour
 // (TransparentRed, TransparentGreen, TransparentBlue).
 void DrawKeyed(HDC dc, int bitmapId, int width, int height, int x, int y);
+// The small bitmap, or the large one at twice its size in the large modes,
+// with the key colour (r, g, b) left transparent.
+void DrawKeyedPair(HDC dc, int small, int large, int width, int height, int x, int y, int r, int g,
+                   int b);
 void DrawWrappedText(HDC dc, LPCWSTR text, int red, int green, int blue, int backRed,
                      int backGreen, int backBlue, int left, int top, int right, int bottom,
                      BYTE transparent, UINT format);

@@ -33,11 +33,8 @@ void FillPage(HDC dc, int red, int green, int blue) {
 }
 
 void DrawMenuExitBox(HDC dc) {
-    const int x = 2 * (PageLayout.LandscapeShift + 111);
-    if (IsLargeMode())
-        DrawKeyed(dc, 333, 34, 34, x, 1);
-    else
-        DrawKeyed(dc, 334, 17, 17, x, 1);
+    DrawKeyedPair(dc, 334, 333, 17, 17, 2 * (PageLayout.LandscapeShift + 111), 1, TransparentRed,
+                  TransparentGreen, TransparentBlue);
 }
 
 bool InExitBox(int x, int y) {
