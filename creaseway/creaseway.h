@@ -141,11 +141,6 @@ void HitTestExtrasAnswers(HWND window, int x, int y);
 // The cell of a question that holds a point relative to the picture origin:
 // 1..k in the order of the question's cells, 0 for none.
 int AnswerCellAt(int slot, int x, int y);
-// A cell's rectangles (relative, both ends included); a mark of C1 q5 has
-// two.  Returns how many (0 for a cell the question does not have).
-int AnswerCellRects(int slot, int cell, RECT rects[2]);
-// The number of cells of a question.
-int AnswerCellCount(int slot);
 
 // ---------------------------------------------------------------------------
 // Readings, summaries and the information text (readings.cpp, summaries.cpp)

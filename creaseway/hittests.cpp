@@ -172,26 +172,6 @@ int AnswerCellAt(int slot, int x, int y) {
     return 0;
 }
 
-int AnswerCellRects(int slot, int cell, RECT rects[2]) {
-    const CellList* list = CellsOf(slot);
-    if (!list) return 0;
-    int n = 0;
-    for (int i = 0; i < list->count && n < 2; ++i) {
-        const Cell& c = list->cells[i];
-        if (c.number == cell) rects[n++] = RECT{c.left, c.top, c.right, c.bottom};
-    }
-    return n;
-}
-
-int AnswerCellCount(int slot) {
-    const CellList* list = CellsOf(slot);
-    if (!list) return 0;
-    int highest = 0;
-    for (int i = 0; i < list->count; ++i)
-        if (list->cells[i].number > highest) highest = list->cells[i].number;
-    return highest;
-}
-
 void HitTestPalmLinesAnswers(HWND window, int x, int y) { HitTestAnswers(window, 1, x, y); }
 void HitTestFingersAnswers(HWND window, int x, int y) { HitTestAnswers(window, 2, x, y); }
 void HitTestExtrasAnswers(HWND window, int x, int y) { HitTestAnswers(window, 3, x, y); }

@@ -1,5 +1,8 @@
 #include "creaseway_fixture.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace cwtest {
 
 using namespace creaseway;
@@ -12,6 +15,44 @@ using namespace creaseway;
         rows.push_back(height * i / 16);
     }
     return lftest::StretchedOnScreen(bitmapId, x, y, width, height, columns, rows, true, covered);
+}
+
+Anchors ReadAnchors() {
+    Anchors all;
+    for (const char* family : {"palm.tsv", "digit.tsv"}) {
+        std::ifstream in(std::string(LF_CREASEWAY_FAMILIES) + "/" + family);
+        EXPECT_TRUE(in.good()) << family;
+        std::string line;
+        std::getline(in, line);  // the column names
+        while (std::getline(in, line)) {
+            if (line.empty() || line[0] == '#') continue;
+            std::istringstream fields(line);
+            std::string id, width, anchors;
+            std::getline(fields, id, '\t');
+            std::getline(fields, width, '\t');
+            std::getline(fields, anchors, '\t');
+            std::istringstream cells(anchors);
+            std::string cell;
+            while (cells >> cell) {
+                const size_t colon = cell.find(':');
+                std::vector<POINT>& points = all[std::stoi(id)][std::stoi(cell.substr(0, colon))];
+                std::istringstream places(cell.substr(colon + 1));
+                std::string place;
+                while (std::getline(places, place, ';')) {
+                    const size_t comma = place.find(',');
+                    points.push_back(POINT{std::stoi(place.substr(0, comma)), std::stoi(place.substr(comma + 1))});
+                }
+            }
+        }
+    }
+    return all;
+}
+
+const std::map<int, std::vector<POINT>>& DrawnChoices(int slot) {
+    static const Anchors all = ReadAnchors();
+    static const std::map<int, std::vector<POINT>> none;
+    const auto found = all.find(AnswerPictures[slot - 1].bitmap);
+    return found == all.end() ? none : found->second;
 }
 
 int32_t RawAnswer(int profile, int slot) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,14 @@ constexpr uint32_t kTickGreen = 0x1D6B35;      // the ticks' check mark
 constexpr uint32_t kCompletedGreen = 0x3D8A4C; // the completed badge
 constexpr uint32_t kOpenCream = 0xFFF4E2;      // the open badge
 constexpr uint32_t kSkin = 0xF6D5B3;           // the hands of the answer pictures
+
+// Where the answer pictures draw their choices, read from the pictures'
+// tables: bitmap -> cell -> its points (logical units from the picture
+// origin; a mark drawn twice has two).
+using Anchors = std::map<int, std::map<int, std::vector<POINT>>>;
+Anchors ReadAnchors();
+// The drawn choices of a question's picture (empty for an unknown one).
+const std::map<int, std::vector<POINT>>& DrawnChoices(int slot);
 
 // Raw words of the status record in memory: profile 1..3, slot or mark.
 int32_t RawAnswer(int profile, int slot);

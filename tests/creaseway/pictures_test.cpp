@@ -16,38 +16,6 @@ namespace {
 
 using namespace creaseway;
 
-// The anchors of every picture: bitmap -> cell -> its points.
-std::map<int, std::map<int, std::vector<POINT>>> ReadAnchors() {
-    std::map<int, std::map<int, std::vector<POINT>>> all;
-    for (const char* family : {"palm.tsv", "digit.tsv"}) {
-        std::ifstream in(std::string(LF_CREASEWAY_FAMILIES) + "/" + family);
-        EXPECT_TRUE(in.good()) << family;
-        std::string line;
-        std::getline(in, line);  // the column names
-        while (std::getline(in, line)) {
-            if (line.empty() || line[0] == '#') continue;
-            std::istringstream fields(line);
-            std::string id, width, anchors;
-            std::getline(fields, id, '\t');
-            std::getline(fields, width, '\t');
-            std::getline(fields, anchors, '\t');
-            std::istringstream cells(anchors);
-            std::string cell;
-            while (cells >> cell) {
-                const size_t colon = cell.find(':');
-                std::vector<POINT>& points = all[std::stoi(id)][std::stoi(cell.substr(0, colon))];
-                std::istringstream places(cell.substr(colon + 1));
-                std::string place;
-                while (std::getline(places, place, ';')) {
-                    const size_t comma = place.find(',');
-                    points.push_back(POINT{std::stoi(place.substr(0, comma)), std::stoi(place.substr(comma + 1))});
-                }
-            }
-        }
-    }
-    return all;
-}
-
 bool Inside(POINT p, int left, int top, int right, int bottom) {
     return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom;
 }
@@ -77,15 +45,25 @@ TEST_F(PicturesTest, EveryChoiceIsDrawnInItsCellUnderItsTickAndClearOfWhatCovers
         EXPECT_EQ(size.cy, PictureHeight);
         auto found = anchors.find(picture.bitmap);
         ASSERT_NE(found, anchors.end()) << "no anchors";
-        const int cells = AnswerCellCount(slot);
+        // A choice drawn for each answer (None aside) or mark, and no cell
+        // anywhere on the picture that answers something else.
+        const QuestionEntry& q = QuestionCatalogue[slot - 1];
+        const int cells = q.kind == MultiSelect ? q.lastMark - q.firstMark + 1 : q.answerCount - (q.noneAnswer ? 1 : 0);
         EXPECT_EQ(int(found->second.size()), cells);
+        std::vector<bool> hit(size_t(cells) + 1, false);
+        for (int y = 0; y < PictureHeight; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                const int cell = AnswerCellAt(slot, x, y);
+                ASSERT_TRUE(cell >= 0 && cell <= cells) << "cell " << cell << " at " << x << "," << y;
+                hit[size_t(cell)] = true;
+            }
         for (int cell = 1; cell <= cells; ++cell) {
-            RECT rects[2];
-            const int places = AnswerCellRects(slot, cell, rects);
+            EXPECT_TRUE(hit[size_t(cell)]) << "cell " << cell << " answers nowhere";
             auto points = found->second.find(cell);
             ASSERT_NE(points, found->second.end()) << "cell " << cell;
-            ASSERT_EQ(int(points->second.size()), places) << "cell " << cell;
+            // A mark drawn in two places carries a tick at each.
             const std::vector<RECT> ticks = TickRects(slot, cell);
+            ASSERT_EQ(points->second.size(), ticks.size()) << "cell " << cell;
             for (const POINT& p : points->second) {
                 SCOPED_TRACE("cell " + std::to_string(cell) + " at " + std::to_string(p.x) + "," + std::to_string(p.y));
                 EXPECT_EQ(AnswerCellAt(slot, p.x, p.y), cell);
@@ -237,12 +215,12 @@ TEST_F(HitTableTest, EveryCellAndNoneButtonOfEveryQuestionAnswersAndTicks) {
         EXPECT_EQ(PictureOriginX, picture.width == 240 ? 0 : 10);
         EXPECT_EQ(PictureOriginY, 57);
 
-        // Each cell, at the middle of each of its places.
-        for (int cell = 1; cell <= AnswerCellCount(slot); ++cell) {
-            RECT rects[2];
-            const int places = AnswerCellRects(slot, cell, rects);
-            for (int i = 0; i < places; ++i) {
-                const int x = (rects[i].left + rects[i].right) / 2, y = (rects[i].top + rects[i].bottom) / 2;
+        // Each choice, at each place the picture draws it.
+        const auto& choices = DrawnChoices(slot);
+        ASSERT_FALSE(choices.empty());
+        for (const auto& [cell, points] : choices) {
+            for (size_t i = 0; i < points.size(); ++i) {
+                const int x = points[i].x, y = points[i].y;
                 const RECT asked = TapPicture(x, y);
                 EXPECT_TRUE(EqualRect(&asked, &answerArea)) << "cell " << cell;
                 if (q.kind == SingleChoice) {
@@ -272,17 +250,16 @@ TEST_F(HitTableTest, EveryCellAndNoneButtonOfEveryQuestionAnswersAndTicks) {
             if (q.kind == MultiSelect) {
                 EXPECT_EQ(GetAnswer(slot), 2);
                 for (int mark = q.firstMark; mark <= q.lastMark; ++mark) EXPECT_EQ(GetMark(mark), 0);
-                for (int cell = 1; cell <= AnswerCellCount(slot); ++cell)
-                    EXPECT_LT(TickPixelsAt(slot, cell), 10) << "cell " << cell << " still ticked";
+                for (const auto& choice : choices)
+                    EXPECT_LT(TickPixelsAt(slot, choice.first), 10) << "cell " << choice.first << " still ticked";
             } else {
                 EXPECT_EQ(GetAnswer(slot), q.noneAnswer);
             }
             EXPECT_GT(TickPixels(NoneButtonX, NoneButtonY + (slot == 18 ? 3 : 0)), 40);
             if (q.kind == MultiSelect) {
                 // A mark after None: that mark, and the slot back to 1.
-                RECT rects[2];
-                AnswerCellRects(slot, 1, rects);
-                TapPicture((rects[0].left + rects[0].right) / 2, (rects[0].top + rects[0].bottom) / 2);
+                const POINT first = choices.at(1)[0];
+                TapPicture(first.x, first.y);
                 EXPECT_EQ(GetAnswer(slot), 1);
                 EXPECT_EQ(GetMark(q.firstMark), 1);
             }
@@ -376,10 +353,8 @@ TEST_P(PartialRepaintTest, AnAnswerRepaintsTheAreaAsAWholeRepaintDrawsIt) {
     for (int slot = 1; slot <= QuestionCount; ++slot) {
         SCOPED_TRACE("slot " + std::to_string(slot));
         ShowQuestion(slot);
-        RECT rects[2];
-        AnswerCellRects(slot, 1, rects);
-        TapAndCompare(PictureOriginX + (rects[0].left + rects[0].right) / 2,
-                      PictureOriginY + (rects[0].top + rects[0].bottom) / 2);
+        const POINT first = DrawnChoices(slot).at(1)[0];
+        TapAndCompare(PictureOriginX + first.x, PictureOriginY + first.y);
         if (AnswerPictures[slot - 1].hasNone) TapAndCompare(NoneButtonX + 27, NoneButtonY + 16);
     }
 }
@@ -539,7 +514,7 @@ TEST_P(CloseChoicesTest, NumbersAndSpotsShowThroughTheTicks) {
         SCOPED_TRACE("slot " + std::to_string(slot));
         RECT parts[32];
         const int count = CloseChoicePartCount(AnswerPictures[slot - 1].bitmap, parts, 32);
-        ASSERT_GE(count, 2 * AnswerCellCount(slot));
+        ASSERT_GE(count, 2 * int(DrawnChoices(slot).size()));
         Tick(q, 0);
         ShowQuestion(slot);
         auto partRect = [&](const RECT& r) {

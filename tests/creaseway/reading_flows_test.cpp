@@ -24,29 +24,12 @@ protected:
         Start(GetParam());
     }
 
-    // Taps a cell of the question on the screen: the point of the cell
-    // nearest its middle that lies neither under the None button nor in the
-    // strip of the buttons above the picture.
+    // Taps a choice of the question where its picture draws it.
     void TapCell(int slot, int cell) {
-        RECT rects[2];
-        ASSERT_GT(AnswerCellRects(slot, cell, rects), 0) << "slot " << slot << " cell " << cell;
-        const RECT& r = rects[0];
-        const bool hasNone = AnswerPictures[slot - 1].hasNone;
-        int bestX = -1, bestY = -1, best = 1 << 30;
-        for (int y = r.top; y <= r.bottom; ++y) {
-            for (int x = r.left; x <= r.right; ++x) {
-                const int ax = PictureOriginX + x, ay = PictureOriginY + y;
-                if (AnswerCellAt(slot, x, y) != cell || ay <= 30) continue;
-                if (hasNone && ax >= NoneButtonX - 1 && ax <= NoneButtonX + 53 && ay >= NoneButtonY - 1 &&
-                    ay <= NoneButtonY + 32)
-                    continue;
-                const int d = (2 * x - r.left - r.right) * (2 * x - r.left - r.right) +
-                              (2 * y - r.top - r.bottom) * (2 * y - r.top - r.bottom);
-                if (d < best) best = d, bestX = ax, bestY = ay;
-            }
-        }
-        ASSERT_GE(bestX, 0) << "no free point in slot " << slot << " cell " << cell;
-        TapAt(bestX, bestY);
+        const auto& choices = DrawnChoices(slot);
+        const auto found = choices.find(cell);
+        ASSERT_NE(found, choices.end()) << "slot " << slot << " cell " << cell;
+        TapAt(PictureOriginX + found->second[0].x, PictureOriginY + found->second[0].y);
     }
     void TapNone() { TapAt(NoneButtonX + 26, NoneButtonY + 16); }
 
